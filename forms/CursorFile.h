@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCursor>
+#include <QString>
+
+namespace forms {
+
+// A cursor from a Windows cursor file: its image, with the hot spot that the file's own
+// directory entry gives (Qt's image reader reads the pixels but not the hot spot).
+QCursor cursorFromFile(const QString& path);
+
+} // namespace forms

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Control.h"
+#include "Event.h"
+#include "Units.h"
+
+#include <cstdint>
+
+namespace forms {
+
+// MousePointer 99: the label shows its MouseIcon while the pointer is over it.
+constexpr int CustomPointer = 99;
+
+struct LabelDesign {
+    const char* Name;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int TabIndex = 0;
+    const char16_t* Caption = u"";
+    std::uint32_t BackColor = SystemButtonFace;
+    std::uint32_t ForeColor = SystemButtonText;
+    FontDesign Font = {};
+    int MousePointer = 0;
+    const char* MouseIcon = nullptr; // resource path of a cursor file
+    const char16_t* ToolTipText = u"";
+};
+
+// A label: text on an opaque background, left-aligned and wrapped at word boundaries within its
+// fixed box. It never takes the focus. Click comes from a click of the left button inside it;
+// the second click of a double click raises no second Click.
+class Label final : public Control {
+public:
+    Label(Form& form, const LabelDesign& design);
+
+    ClickEvent Click;
+
+    int tabIndex() const override { return design_.TabIndex; }
+    const LabelDesign& design() const { return design_; }
+
+private:
+    QWidget* createWidget(QWidget* clientArea) override;
+
+    LabelDesign design_;
+};
+
+} // namespace forms

@@ -1,0 +1,35 @@
+#include "MessageBox.h"
+
+#include "App.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace forms {
+namespace {
+
+MessageBoxHook& hook() {
+    static MessageBoxHook instance;
+    return instance;
+}
+
+int showRealBox(const MessageBoxRequest& request) {
+    // Buttons code 0 (one OK button) is the only style the program asks for.
+    QMessageBox box(QMessageBox::NoIcon, request.caption, request.prompt, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+    return 1; // OK
+}
+
+} // namespace
+
+int MsgBox(const QString& prompt, int buttons, const QString& title) {
+    const MessageBoxRequest request{prompt, buttons, title.isEmpty() ? App::Title() : title};
+    if (hook())
+        return hook()(request);
+    return showRealBox(request);
+}
+
+void setMessageBoxHook(MessageBoxHook newHook) { hook() = std::move(newHook); }
+
+} // namespace forms

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace forms {
+
+// The runtime's message box. Buttons code 0 is a single OK button; an empty title gives the
+// caption of the program's name. It returns when the user has closed the box.
+struct MessageBoxRequest {
+    QString prompt;
+    int buttons = 0;
+    QString caption; // what the title bar shows: the title, or the program's name
+};
+
+// The code of the button that closed the box (1 for OK).
+int MsgBox(const QString& prompt, int buttons = 0, const QString& title = QString());
+
+// Tests answer message boxes through this hook instead of a real dialog; an empty hook restores
+// the real box. The hook returns the code of the button "pressed".
+using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
+void setMessageBoxHook(MessageBoxHook hook);
+
+} // namespace forms

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/CommandButton.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/Line.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The About window: the makers' logos with their names, for whom the program is made and what
+// it is for, and a web link to the makers' site. It opens at its designed place every time and
+// has no taskbar button. Enter and Esc close it, as its one button is both default and cancel.
+class frmAbout final : public forms::Form {
+public:
+    frmAbout();
+
+    // Opens an address in the default web browser, with this window as the parent window.
+    void RunBrowser(QString& strURL, std::int16_t& iWindowStyle);
+
+    // The controls, front first. Line1 is a control array of two lines: index 1, grey, lies in
+    // front of index 0, white.
+    forms::CommandButton cmdOK;
+    forms::Label lblWebSite;
+    forms::Label Label1;
+    forms::Line Line1_1;
+    forms::Line Line1_0;
+    forms::Label lblDisclaimer;
+
+    forms::Line& Line1(int index) { return index == 0 ? Line1_0 : Line1_1; }
+
+private:
+    void cmdOK_Click();
+    void lblWebSite_Click();
+};
