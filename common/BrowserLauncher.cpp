@@ -10,5 +10,6 @@ void runBrowser(const forms::Form& form, const QString& strURL, std::int16_t iWi
     const std::int32_t showCommand = iWindowStyle; // widened with its sign: -1 stays -1
     const QByteArray file = forms::toAnsi(strURL);
     const QByteArray verb = forms::toAnsi(QStringLiteral("Open"));
-    Module1::ShellExecute(parent, verb.constData(), file.constData(), nullptr, nullptr, showCommand);
+    Module1::ShellExecute(parent, verb.constData(), file.constData(), nullptr, nullptr,
+                          showCommand);
 }

@@ -6,11 +6,13 @@
 namespace Module1 {
 
 std::int32_t ShellExecute(quintptr hwnd, const char* lpOperation, const char* lpFile,
-                          const char* lpParameters, const char* lpDirectory, std::int32_t nShowCmd) {
+                          const char* lpParameters, const char* lpDirectory,
+                          std::int32_t nShowCmd) {
     static platform::Shell* const routine = [] {
         platform::Shell* found = platform::findShellRoutine("shell32.dll", "ShellExecuteA");
         if (!found)
-            throw forms::RuntimeError(453, "Can't find DLL entry point ShellExecuteA in shell32.dll");
+            throw forms::RuntimeError(453,
+                                      "Can't find DLL entry point ShellExecuteA in shell32.dll");
         return found;
     }();
     return routine->ShellExecuteA(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd);

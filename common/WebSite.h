@@ -10,6 +10,8 @@ namespace WebSite {
 inline constexpr char16_t Address[] = u"https://vorduna.example/";
 
 // A fresh copy of the address, for one call that may change the text it is given.
-inline QString addressCopy() { return QString::fromUtf16(Address); }
+inline QString addressCopy() {
+    return QString::fromUtf16(Address);
+}
 
 } // namespace WebSite

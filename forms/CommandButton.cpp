@@ -71,6 +71,8 @@ QWidget* CommandButton::createWidget(QWidget* clientArea) {
     return button;
 }
 
-void CommandButton::press() { static_cast<QPushButton*>(loadedWidget())->animateClick(); }
+void CommandButton::press() {
+    static_cast<QPushButton*>(loadedWidget())->animateClick();
+}
 
 } // namespace forms

@@ -6,7 +6,9 @@
 
 namespace forms {
 
-Control::Control(Form& form, const char* name) : name_(name) { form.addControl(this); }
+Control::Control(Form& form, const char* name) : name_(name) {
+    form.addControl(this);
+}
 
 void Control::placeInTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
@@ -16,7 +18,8 @@ void Control::placeInTwips(QWidget* widget, int left, int top, int width, int he
 QWidget* Control::loadedWidget() const {
     if (widget_.isNull())
         throw RuntimeError(RuntimeError::ObjectNotLoaded,
-                           std::string("Control ") + name_ + " belongs to a form that is not loaded");
+                           std::string("Control ") + name_ +
+                               " belongs to a form that is not loaded");
     return widget_.data();
 }
 

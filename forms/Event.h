@@ -11,11 +11,9 @@ void reportUntrappedError(const std::exception& error);
 // One event of a control or form. Its form binds one handler to it, named by control and event
 // (cmdPush_MouseDown), and the runtime raises it. Raising an event with no handler does nothing.
 // An error that the handler does not trap ends in the runtime, never in Qt's event loop.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
-    template <typename FormType>
-    void bind(FormType* form, void (FormType::*handler)(Args...)) {
+    template <typename FormType> void bind(FormType* form, void (FormType::*handler)(Args...)) {
         handler_ = [form, handler](Args... args) { (form->*handler)(args...); };
     }
 

@@ -22,11 +22,17 @@ namespace forms {
 
 Form::Form(const FormDesign& design) : design_(design) {}
 
-Form::~Form() { delete window_.data(); }
+Form::~Form() {
+    delete window_.data();
+}
 
-QWidget* Form::window() const { return window_.data(); }
+QWidget* Form::window() const {
+    return window_.data();
+}
 
-quintptr Form::hWnd() const { return window_ ? static_cast<quintptr>(window_->winId()) : 0; }
+quintptr Form::hWnd() const {
+    return window_ ? static_cast<quintptr>(window_->winId()) : 0;
+}
 
 void Form::Show(int /*modal: the program shows every form modeless*/) {
     if (!isLoaded()) {
@@ -35,6 +41,8 @@ void Form::Show(int /*modal: the program shows every form modeless*/) {
         if (!design_.ShowInTaskbar)
             markSkipTaskbar(window_);
         window_->show();
+        if (design_.StartUpPosition == CenterScreen)
+            window_->centreFrameOnScreen();
         setTabOrderAndFocus();
     }
     window_->raise();
@@ -69,7 +77,8 @@ void Form::load() {
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, colorFromOle(design_.BackColor));
     client->setPalette(palette);
-    client->setFixedSize(pixelsFromTwips(design_.ClientWidth), pixelsFromTwips(design_.ClientHeight));
+    client->setFixedSize(pixelsFromTwips(design_.ClientWidth),
+                         pixelsFromTwips(design_.ClientHeight));
     layout->addWidget(client);
 
     if (!menuItems_.empty()) {
@@ -109,13 +118,12 @@ void Form::placeBeforeFirstShow() {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         window_->move(screen.x() + (screen.width() - size.width()) / 2,
                       screen.y() + (screen.height() - size.height()) / 2);
-        window_->centreFrameWhenFramed();
         break;
     }
     case StartUpManual:
         // The client area's designed place; setGeometry places the client area, not the frame.
-        window_->setGeometry(pixelsFromTwips(design_.ClientLeft), pixelsFromTwips(design_.ClientTop),
-                             size.width(), size.height());
+        window_->setGeometry(pixelsFromTwips(design_.ClientLeft),
+                             pixelsFromTwips(design_.ClientTop), size.width(), size.height());
         break;
     case CenterOwner:
     case WindowsDefault:

@@ -15,14 +15,14 @@ enum StartUp { StartUpManual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefa
 struct FormDesign {
     const char16_t* Caption = u"";
     std::uint32_t BackColor = SystemButtonFace;
-    int ScaleMode = 1;              // stored for the record; every place is in twips
-    const char* Picture = nullptr;  // resource path of a background picture, drawn at (0, 0)
+    int ScaleMode = 1;             // stored for the record; every place is in twips
+    const char* Picture = nullptr; // resource path of a background picture, drawn at (0, 0)
     FormBorder BorderStyle = Sizable;
-    const char* Icon = nullptr;     // resource path of the window's icon
+    const char* Icon = nullptr; // resource path of the window's icon
     bool ControlBox = true;
     bool MaxButton = true;
     bool MinButton = true;
-    int ClientLeft = 0;             // where a manually placed form's client area opens
+    int ClientLeft = 0; // where a manually placed form's client area opens
     int ClientTop = 0;
     int ClientWidth = 0;
     int ClientHeight = 0;

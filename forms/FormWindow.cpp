@@ -27,6 +27,15 @@ namespace forms {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    centreFrameIfFramed();
+}
+
+void FormWindow::centreFrameOnScreen() {
+    centreFrame_ = true;
+    centreFrameIfFramed();
+}
+
+void FormWindow::centreFrameIfFramed() {
     const QRect frame = frameGeometry();
     if (!centreFrame_ || frame == geometry())
         return;

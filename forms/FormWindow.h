@@ -12,9 +12,9 @@ class FormWindow final : public QWidget {
 public:
     explicit FormWindow(Form& form);
 
-    // Centres the window, frame included, on its screen once the window manager has framed it:
-    // the frame's size is not known before then.
-    void centreFrameWhenFramed() { centreFrame_ = true; }
+    // Centres the window, frame included, on its screen: at once where the frame is known,
+    // else as soon as the window manager has framed the window.
+    void centreFrameOnScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -22,6 +22,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void centreFrameIfFramed();
+
     Form& form_;
     bool centreFrame_ = false;
 };

@@ -19,8 +19,12 @@ QWidget* Image::createWidget(QWidget* clientArea) {
     return image;
 }
 
-void Image::setVisible(bool visible) { loadedWidget()->setVisible(visible); }
+void Image::setVisible(bool visible) {
+    loadedWidget()->setVisible(visible);
+}
 
-bool Image::isVisible() const { return !loadedWidget()->isHidden(); }
+bool Image::isVisible() const {
+    return !loadedWidget()->isHidden();
+}
 
 } // namespace forms

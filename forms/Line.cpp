@@ -33,7 +33,8 @@ QWidget* Line::createWidget(QWidget* clientArea) {
         line->setGeometry(x1, y1 - before, std::max(1, x2 - x1), width);
     else
         line->setGeometry(x1 - before, y1, width, std::max(1, y2 - y1));
-    line->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(Name())).arg(design_.Index));
+    line->setObjectName(
+        QStringLiteral("%1(%2)").arg(QString::fromLatin1(Name())).arg(design_.Index));
     return line;
 }
 

@@ -30,6 +30,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     return showRealBox(request);
 }
 
-void setMessageBoxHook(MessageBoxHook newHook) { hook() = std::move(newHook); }
+void setMessageBoxHook(MessageBoxHook newHook) {
+    hook() = std::move(newHook);
+}
 
 } // namespace forms

@@ -6,10 +6,14 @@ namespace forms {
 
 int mouseButtonCode(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -18,6 +22,8 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-float twipsFromPixels(qreal pixels) { return static_cast<float>(pixels * TwipsPerPixel); }
+float twipsFromPixels(qreal pixels) {
+    return static_cast<float>(pixels * TwipsPerPixel);
+}
 
 } // namespace forms

@@ -32,9 +32,13 @@ int Runtime::run(int argc, char** argv, const std::function<std::unique_ptr<Form
     return QApplication::exec();
 }
 
-int Runtime::loadedFormCount() { return loadedForms; }
+int Runtime::loadedFormCount() {
+    return loadedForms;
+}
 
-void Runtime::formLoaded() { ++loadedForms; }
+void Runtime::formLoaded() {
+    ++loadedForms;
+}
 
 void Runtime::formUnloaded() {
     if (--loadedForms == 0 && endWithLastForm)
@@ -46,7 +50,9 @@ void reportUntrappedError(const std::exception& error) {
     int number = 0;
     if (const auto* runtimeError = dynamic_cast<const RuntimeError*>(&error))
         number = runtimeError->Number();
-    MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(QString::fromUtf8(error.what())));
+    MsgBox(QStringLiteral("Run-time error '%1':\n\n%2")
+               .arg(number)
+               .arg(QString::fromUtf8(error.what())));
     if (endWithLastForm)
         QCoreApplication::exit(1);
 }

@@ -13,7 +13,8 @@ class Runtime {
 public:
     // Creates the application, the start-up form, shows it and runs the message loop until the
     // last loaded form is gone. The command line is not examined.
-    static int run(int argc, char** argv, const std::function<std::unique_ptr<Form>()>& startUpForm);
+    static int run(int argc, char** argv,
+                   const std::function<std::unique_ptr<Form>()>& startUpForm);
 
     // Settings every window of the program shares: the fallback for the designed font, and the
     // application's icon. run() applies them; tests call it after creating their application.

@@ -13,12 +13,18 @@ namespace {
 // The classic system palette, by index, for the few system colours a form may leave at default.
 QColor systemColor(unsigned index) {
     switch (index) {
-    case 0x05: return QColor(255, 255, 255); // window background
-    case 0x08: return QColor(0, 0, 0);       // window text
-    case 0x0F: return QColor(240, 240, 240); // button face
-    case 0x10: return QColor(160, 160, 160); // button shadow
-    case 0x12: return QColor(0, 0, 0);       // button text
-    default: return QColor(0, 0, 0);
+    case 0x05:
+        return QColor(255, 255, 255); // window background
+    case 0x08:
+        return QColor(0, 0, 0); // window text
+    case 0x0F:
+        return QColor(240, 240, 240); // button face
+    case 0x10:
+        return QColor(160, 160, 160); // button shadow
+    case 0x12:
+        return QColor(0, 0, 0); // button text
+    default:
+        return QColor(0, 0, 0);
     }
 }
 

@@ -22,6 +22,8 @@ Shell* findShellRoutine(const char* library, const char* routine) {
     return &xdgOpen;
 }
 
-void replaceShellLibrary(Shell* shell) { replacement = shell; }
+void replaceShellLibrary(Shell* shell) {
+    replacement = shell;
+}
 
 } // namespace platform

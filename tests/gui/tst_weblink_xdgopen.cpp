@@ -1,0 +1,80 @@
+// The real launcher: a click on the web-link label starts xdg-open with the address as its one
+// argument. A stand-in xdg-open early on PATH records each start.
+#include "demonstration/frmMain.h"
+#include "forms/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/wait.h>
+
+namespace {
+
+// The processes whose parent is this one and that have ended but not been reaped.
+int zombieChildren() {
+    int zombies = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(stat.readAll());
+        const QStringList fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self && fields[0] == QLatin1String("Z"))
+            ++zombies;
+    }
+    return zombies;
+}
+
+} // namespace
+
+class WebLinkXdgOpen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        forms::Runtime::applyApplicationSettings();
+        QVERIFY(bin_.isValid());
+        marker_ = bin_.filePath(QStringLiteral("opened.txt"));
+        QFile script(bin_.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // One line per start: the number of arguments, then each argument.
+        script.write("#!/bin/sh\nprintf '%s' \"$#\" >> \"$KELMORAN_OPENED\"\n"
+                     "for a in \"$@\"; do printf ' [%s]' \"$a\" >> \"$KELMORAN_OPENED\"; done\n"
+                     "echo >> \"$KELMORAN_OPENED\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("KELMORAN_OPENED", marker_.toLocal8Bit());
+        qputenv("PATH", (bin_.path() + ':').toLocal8Bit() + qgetenv("PATH"));
+    }
+
+    void eachClickStartsXdgOpenOnceWithTheAddress() {
+        frmMain form;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        for (int click = 1; click <= 3; ++click) {
+            QTest::mouseClick(form.lblWebSite.widget(), Qt::LeftButton, {}, QPoint(10, 6));
+            QTRY_COMPARE_WITH_TIMEOUT(linesOpened().size(), click, 10000);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        }
+        for (const QString& line : linesOpened())
+            QCOMPARE(line, QStringLiteral("1 [https://vorduna.example/]"));
+        QTRY_COMPARE_WITH_TIMEOUT(zombieChildren(), 0, 5000);
+    }
+
+private:
+    QStringList linesOpened() const {
+        QFile file(marker_);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir bin_;
+    QString marker_;
+};
+
+QTEST_MAIN(WebLinkXdgOpen)
+#include "tst_weblink_xdgopen.moc"
