@@ -23,7 +23,12 @@ namespace forms {
 Form::Form(const FormDesign& design) : design_(design) {}
 
 Form::~Form() {
-    delete window_.data();
+    // The controls, members of the derived form, are gone already; their widgets go with the
+    // window. A form destroyed while loaded still counts as unloaded.
+    if (isLoaded()) {
+        delete window_.data();
+        Runtime::formUnloaded();
+    }
 }
 
 QWidget* Form::window() const {
