@@ -6,7 +6,7 @@
 
 using namespace forms;
 
-frmAbout::frmAbout()
+frmAbout::frmAbout(platform::RegistryStore& registry)
     : Form({
           .Caption = u"О программе",
           .BackColor = 0x00FFFFFF,
@@ -22,27 +22,59 @@ frmAbout::frmAbout()
           .ClientHeight = 4830,
           .ShowInTaskbar = false,
       }),
-      cmdOK(*this, {.Name = "cmdOK", .Left = 4500, .Top = 3840, .Width = 1260, .Height = 345,
-                    .TabIndex = 0, .Caption = u"OK", .Default = true, .Cancel = true}),
+      cmdOK(*this, {.Name = "cmdOK",
+                    .Left = 4500,
+                    .Top = 3840,
+                    .Width = 1260,
+                    .Height = 345,
+                    .TabIndex = 0,
+                    .Caption = u"OK",
+                    .Default = true,
+                    .Cancel = true}),
       lblWebSite(*this, webLinkLabelDesign(3480, 4440, 2535, 375, 3)),
-      Label1(*this, {.Name = "Label1", .Left = 120, .Top = 4440, .Width = 2895, .Height = 255,
-                     .TabIndex = 2, .Caption = u"Для школьников и абитуриентов.",
+      Label1(*this, {.Name = "Label1",
+                     .Left = 120,
+                     .Top = 4440,
+                     .Width = 2895,
+                     .Height = 255,
+                     .TabIndex = 2,
+                     .Caption = u"Для школьников и абитуриентов.",
                      .BackColor = 0x00FFFFFF}),
-      Line1_1(*this, {.Name = "Line1", .Index = 1, .X1 = 120, .Y1 = 3600, .X2 = 5760, .Y2 = 3600,
-                      .BorderColor = 0x00808080, .BorderStyle = 6}),
-      Line1_0(*this, {.Name = "Line1", .Index = 0, .X1 = 120, .Y1 = 3600, .X2 = 5789, .Y2 = 3600,
-                      .BorderColor = 0x00FFFFFF, .BorderWidth = 2}),
+      Line1_1(*this, {.Name = "Line1",
+                      .Index = 1,
+                      .X1 = 120,
+                      .Y1 = 3600,
+                      .X2 = 5760,
+                      .Y2 = 3600,
+                      .BorderColor = 0x00808080,
+                      .BorderStyle = 6}),
+      Line1_0(*this, {.Name = "Line1",
+                      .Index = 0,
+                      .X1 = 120,
+                      .Y1 = 3600,
+                      .X2 = 5789,
+                      .Y2 = 3600,
+                      .BorderColor = 0x00FFFFFF,
+                      .BorderWidth = 2}),
       lblDisclaimer(*this,
-                    {.Name = "lblDisclaimer", .Left = 120, .Top = 3765, .Width = 3870, .Height = 585,
+                    {.Name = "lblDisclaimer",
+                     .Left = 120,
+                     .Top = 3765,
+                     .Width = 3870,
+                     .Height = 585,
                      .TabIndex = 1,
                      .Caption = u"Назначение программы - наглядная иллюстрация принципа Kelmoran "
                                 u"на расстояние. ",
-                     .BackColor = 0x00FFFFFF, .ForeColor = 0x00000000}) {
+                     .BackColor = 0x00FFFFFF,
+                     .ForeColor = 0x00000000}),
+      registryReader_(registry), sysInfoLauncher_(registryReader_) {
     cmdOK.Click.bind(this, &frmAbout::cmdOK_Click);
     lblWebSite.Click.bind(this, &frmAbout::lblWebSite_Click);
 }
 
-void frmAbout::cmdOK_Click() { Unload(); }
+void frmAbout::cmdOK_Click() {
+    Unload();
+}
 
 void frmAbout::RunBrowser(QString& strURL, std::int16_t& iWindowStyle) {
     runBrowser(*this, strURL, iWindowStyle);
@@ -52,4 +84,13 @@ void frmAbout::lblWebSite_Click() {
     std::int16_t windowStyle = 1; // a normal window
     QString url = WebSite::addressCopy();
     RunBrowser(url, windowStyle);
+}
+
+void frmAbout::StartSysInfo() {
+    sysInfoLauncher_.StartSysInfo();
+}
+
+bool frmAbout::GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef,
+                           QString& KeyVal) {
+    return registryReader_.GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "RegistryValueReader.h"
+#include "SystemInformationLauncher.h"
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
+#include "platform/registry/EmptyRegistry.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QString>
 
@@ -14,7 +18,14 @@
 // has no taskbar button. Enter and Esc close it, as its one button is both default and cancel.
 class frmAbout final : public forms::Form {
 public:
-    frmAbout();
+    // The registry is the platform's own unless a test gives one that holds what it needs.
+    explicit frmAbout(platform::RegistryStore& registry = platform::systemRegistry());
+
+    // Starts the system-information tool that the registry names, or tells the user that system
+    // information is unavailable. No control of the window calls it.
+    void StartSysInfo();
+    // Reads one registry value as text (see RegistryValueReader).
+    bool GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal);
 
     // Opens an address in the default web browser, with this window as the parent window.
     void RunBrowser(QString& strURL, std::int16_t& iWindowStyle);
@@ -33,4 +44,7 @@ public:
 private:
     void cmdOK_Click();
     void lblWebSite_Click();
+
+    RegistryValueReader registryReader_;
+    SystemInformationLauncher sysInfoLauncher_;
 };

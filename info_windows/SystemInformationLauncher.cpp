@@ -1,0 +1,62 @@
+#include "info_windows/SystemInformationLauncher.h"
+
+#include "forms/FileTest.h"
+#include "forms/MessageBox.h"
+#include "forms/ProgramStart.h"
+#include "forms/RuntimeError.h"
+#include "info_windows/RegistryValueReader.h"
+#include "platform/registry/RegistryStore.h"
+
+#include <cstdint>
+
+namespace {
+
+// Window style 1: a normal window with the focus.
+constexpr int kNormalFocus = 1;
+// Attribute code 0: the file test finds plain files only.
+constexpr int kPlainFile = 0;
+
+} // namespace
+
+SystemInformationLauncher::SystemInformationLauncher(RegistryValueReader& reader)
+    : reader_(reader) {}
+
+void SystemInformationLauncher::StartSysInfo() {
+    // The path text: each lookup delivers into it, and it is what is started. It starts empty on
+    // every call; nothing is kept between calls.
+    QString pathText;
+
+    // The one error trap: an error from any step, a lookup included, skips what remains and ends
+    // in the message below; it is cleared there and never reaches the caller.
+    try {
+        std::int32_t root = platform::winreg::HKEY_LOCAL_MACHINE;
+        QString keyName = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+        QString valueName = QStringLiteral("PATH");
+        // The first value is the tool's full path, started as it stands, with no file test.
+        // The registry text is started as the one exact path of a program: no shell reads it and
+        // it is not split at blanks, so a path under a folder whose name holds spaces starts that
+        // program and no other, and nothing in the text can run a second command.
+        if (reader_.GetKeyValue(root, keyName, valueName, pathText)) {
+            forms::startProgram(pathText, kNormalFocus);
+            return;
+        }
+
+        // The second value is the folder that holds the tool. The file name is appended exactly
+        // as it is, with no separator added or removed, both for the test and for the start.
+        root = platform::winreg::HKEY_LOCAL_MACHINE;
+        keyName = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+        valueName = QStringLiteral("MSINFO");
+        if (reader_.GetKeyValue(root, keyName, valueName, pathText)) {
+            const QString toolFile = QStringLiteral("\\MSINFO32.EXE");
+            if (!forms::fileTest(pathText + toolFile, kPlainFile).isEmpty()) {
+                pathText += toolFile;
+                forms::startProgram(pathText, kNormalFocus);
+                return;
+            }
+        }
+    } catch (const forms::RuntimeError&) {
+        // Any failure is reported by the one message below; nothing is retried.
+    }
+
+    forms::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), 0);
+}

@@ -1,0 +1,69 @@
+#include "MemoryRegistry.h"
+
+#include "forms/AnsiText.h"
+
+#include <cstring>
+
+using namespace platform::winreg;
+
+QString MemoryRegistry::identity(KeyHandle root, const QString& path) {
+    return QString::number(root) + u':' + path.toCaseFolded();
+}
+
+void MemoryRegistry::addKey(KeyHandle root, const QString& path) {
+    keys_[identity(root, path)];
+}
+
+void MemoryRegistry::setValue(KeyHandle root, const QString& path, const QString& name,
+                              ValueType type, const QByteArray& bytes) {
+    keys_[identity(root, path)].values.insert(name.toCaseFolded(), Value{type, bytes});
+}
+
+void MemoryRegistry::refuseAccess(AccessRights rights) {
+    refusedRights_ |= rights;
+}
+
+ResultCode MemoryRegistry::openKey(KeyHandle root, const QByteArray& path, std::uint32_t options,
+                                   AccessRights access, KeyHandle& key) {
+    requestedAccess_.append(access);
+    if (root != HKEY_LOCAL_MACHINE && root != HKEY_CURRENT_USER)
+        return ERROR_INVALID_HANDLE;
+    if (options != 0)
+        return ERROR_INVALID_HANDLE;
+    const QString spelledPath = forms::fromAnsi(path);
+    const QString id = identity(root, spelledPath);
+    if (!keys_.contains(id))
+        return ERROR_FILE_NOT_FOUND;
+    if ((access & refusedRights_) != 0)
+        return ERROR_ACCESS_DENIED;
+    key = nextHandle_++;
+    openKeys_.insert(key, OpenKey{id, spelledPath});
+    return ERROR_SUCCESS;
+}
+
+ResultCode MemoryRegistry::queryValue(KeyHandle key, const QByteArray& name, ValueType& type,
+                                      char* buffer, std::uint32_t& size) {
+    const auto open = openKeys_.constFind(key);
+    if (open == openKeys_.constEnd())
+        return ERROR_INVALID_HANDLE;
+    queriedValues_.append(open->spelledPath + u'\\' + forms::fromAnsi(name));
+
+    const Key& stored = *keys_.constFind(open->identity);
+    const auto value = stored.values.constFind(forms::fromAnsi(name).toCaseFolded());
+    if (value == stored.values.constEnd())
+        return ERROR_FILE_NOT_FOUND;
+    const auto needed = static_cast<std::uint32_t>(value->bytes.size());
+    if (needed > size) {
+        size = needed;
+        return ERROR_MORE_DATA;
+    }
+    type = value->type;
+    size = needed;
+    if (needed > 0)
+        std::memcpy(buffer, value->bytes.constData(), needed);
+    return ERROR_SUCCESS;
+}
+
+ResultCode MemoryRegistry::closeKey(KeyHandle key) {
+    return openKeys_.remove(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
