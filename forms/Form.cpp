@@ -50,6 +50,10 @@ void Form::Show(int /*modal: the program shows every form modeless*/) {
             window_->centreFrameOnScreen();
         setTabOrderAndFocus();
     }
+    // A window the user minimised comes back too: the window manager may offer minimising a
+    // window that has no taskbar button to restore it from.
+    if (window_->isMinimized())
+        window_->showNormal();
     window_->raise();
     window_->activateWindow();
 }

@@ -1,0 +1,390 @@
+# Shared helpers of the desktop tests: a private X server with a window manager, the program
+# under test, window look-ups, screenshots and checks. Sourced by every test_*.sh, which calls
+# kt_init "$@" first and kt_finish last.
+#
+# Every wait polls a condition against a deadline; nothing waits a fixed time alone.
+# Every process started here is stopped by its id when the script exits.
+
+KT_PASSED=0
+KT_FAILED=0
+KT_SKIPPED=0
+KT_XVFB_PID=
+KT_WM_PID=
+KT_APP_PID=
+KT_TMP=
+KT_SHOTS=
+KT_BIN=
+KT_SOURCE=
+KT_SCREEN_W=1024
+KT_SCREEN_H=768
+IM_IMPORT=/usr/bin/import
+IM_CONVERT=/usr/bin/convert
+IM_COMPARE=/usr/bin/compare
+IM_IDENTIFY=/usr/bin/identify
+
+# ---------------------------------------------------------------------------------------------
+# Results
+
+kt_pass() { KT_PASSED=$((KT_PASSED + 1)); echo "PASS: $1"; }
+kt_fail() { KT_FAILED=$((KT_FAILED + 1)); echo "FAIL: $1${2:+ -- $2}"; }
+kt_skip() { KT_SKIPPED=$((KT_SKIPPED + 1)); echo "SKIP: $1${2:+ -- $2}"; }
+# kt_expect NAME DETAIL COMMAND...: passes when COMMAND succeeds; DETAIL says what was measured.
+kt_expect() {
+    local name=$1 detail=$2
+    shift 2
+    if "$@"; then kt_pass "$name"; else kt_fail "$name" "$detail"; fi
+}
+kt_die() {
+    kt_fail "$1" "$2"
+    kt_finish
+}
+
+kt_finish() {
+    if [ "$KT_FAILED" -gt 0 ] && [ -s "$KT_TMP/kelmoran.log" ]; then
+        echo "---- the program's output:"
+        cat "$KT_TMP/kelmoran.log"
+        echo "----"
+    fi
+    [ "$KT_SKIPPED" -gt 0 ] && echo "($KT_SKIPPED skipped)"
+    echo "$KT_PASSED passed, $KT_FAILED failed"
+    [ "$KT_FAILED" -eq 0 ] && [ "$KT_PASSED" -gt 0 ]
+    exit $?
+}
+
+# ---------------------------------------------------------------------------------------------
+# Set-up and clean-up
+
+kt_cleanup() {
+    local pid
+    for pid in "$KT_APP_PID" "$KT_WM_PID" "$KT_XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -TERM "$pid" 2>/dev/null
+            kt_reap "$pid" 50 || { kill -KILL "$pid" 2>/dev/null; kt_reap "$pid" 50; }
+        fi
+        wait "$pid" 2>/dev/null
+    done
+    [ -n "$KT_TMP" ] && rm -rf "$KT_TMP"
+}
+
+# kt_reap PID TENTHS: waits up to TENTHS tenths of a second for PID (a child) to end.
+kt_reap() {
+    local i
+    for ((i = 0; i < $2; i++)); do
+        kt_alive "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True while PID runs; a child that has ended but is not yet waited for (a zombie) counts as
+# ended.
+kt_alive() {
+    local state
+    [ -r "/proc/$1/stat" ] || return 1
+    state=$(sed 's/^.*) \(.\).*$/\1/' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
+# kt_poll TIMEOUT_SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or time is up.
+kt_poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while true; do
+        "$@" && return 0
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+# kt_init BINARY: checks the tools, makes the work and screenshot directories, installs the
+# clean-up trap and starts the X server with the window manager.
+kt_init() {
+    KT_BIN=$1
+    KT_SOURCE=${KELMORAN_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+    if [ -z "$KT_BIN" ] || [ ! -x "$KT_BIN" ]; then
+        echo "usage: bash $(basename "$0") PATH-TO-KELMORAN" >&2
+        echo "0 passed, 1 failed"
+        exit 1
+    fi
+    local tool
+    for tool in Xvfb openbox xdotool xwininfo xprop "$IM_IMPORT" "$IM_CONVERT" "$IM_COMPARE" \
+        "$IM_IDENTIFY"; do
+        command -v "$tool" >/dev/null || { kt_fail "tool $tool is installed" "not found"; kt_finish; }
+    done
+    KT_SHOTS=${KELMORAN_BINARY_DIR:-$PWD}/desktop-screenshots
+    mkdir -p "$KT_SHOTS"
+    KT_TMP=$(mktemp -d /tmp/kelmoran-desktop.XXXXXX)
+    chmod 700 "$KT_TMP"
+    trap kt_cleanup EXIT
+    trap 'exit 130' INT TERM
+    kt_start_display || kt_die "X server and window manager start" "see $KT_TMP logs above"
+}
+
+kt_display_free() {
+    [ ! -e "/tmp/.X11-unix/X$1" ] && [ ! -e "/tmp/.X$1-lock" ]
+}
+
+# Our server answers on display N: the display's lock file names our server's pid (a server that
+# took the number just before ours would answer too).
+kt_x_up() {
+    kt_alive "$KT_XVFB_PID" && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$KT_XVFB_PID" ] &&
+        xprop -root -display ":$1" >/dev/null 2>&1
+}
+
+kt_x_up_or_gone() { kt_x_up "$1" || ! kt_alive "$KT_XVFB_PID"; }
+
+kt_wm_managing() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+
+kt_start_display() {
+    local n
+    for n in $(seq 90 140); do
+        kt_display_free "$n" || continue
+        Xvfb ":$n" -screen 0 "${KT_SCREEN_W}x${KT_SCREEN_H}x24" -nolisten tcp -noreset \
+            >"$KT_TMP/xvfb.log" 2>&1 &
+        KT_XVFB_PID=$!
+        if kt_poll 10 kt_x_up_or_gone "$n" && kt_x_up "$n"; then
+            export DISPLAY=":$n"
+            break
+        fi
+        # Taken meanwhile by someone else, or failed: try the next number.
+        kill "$KT_XVFB_PID" 2>/dev/null
+        wait "$KT_XVFB_PID" 2>/dev/null
+        KT_XVFB_PID=
+    done
+    if [ -z "$KT_XVFB_PID" ]; then
+        cat "$KT_TMP/xvfb.log" >&2
+        return 1
+    fi
+    echo "      X server on $DISPLAY (pid $KT_XVFB_PID)"
+    local config=()
+    [ -r /etc/xdg/openbox/rc.xml ] && config=(--config-file /etc/xdg/openbox/rc.xml)
+    HOME=$KT_TMP XDG_CONFIG_HOME=$KT_TMP/config XDG_CACHE_HOME=$KT_TMP/cache \
+        openbox --sm-disable "${config[@]}" >"$KT_TMP/openbox.log" 2>&1 &
+    KT_WM_PID=$!
+    if ! kt_poll 15 kt_wm_managing; then
+        cat "$KT_TMP/openbox.log" >&2
+        return 1
+    fi
+}
+
+# Starts the program in its usual environment on the private display.
+kt_start_program() {
+    mkdir -p "$KT_TMP/runtime"
+    chmod 700 "$KT_TMP/runtime"
+    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+        QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$KT_TMP/runtime" \
+        "$KT_BIN" >"$KT_TMP/kelmoran.log" 2>&1 &
+    KT_APP_PID=$!
+}
+
+# kt_wait_app_exit TIMEOUT: waits for the program to end; sets KT_APP_STATUS (empty if it runs
+# on).
+kt_app_ended() { ! kt_alive "$KT_APP_PID"; }
+
+kt_wait_app_exit() {
+    KT_APP_STATUS=
+    if kt_poll "$1" kt_app_ended; then
+        wait "$KT_APP_PID"
+        KT_APP_STATUS=$?
+        KT_APP_PID=
+        return 0
+    fi
+    return 1
+}
+
+# ---------------------------------------------------------------------------------------------
+# Windows
+
+# Prints the ids of the mapped windows whose title is exactly TITLE.
+kt_windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+}
+
+kt_one_window_titled() { [ "$(kt_windows_titled "$1" | wc -l)" -eq 1 ]; }
+
+# kt_wait_window TITLE [TIMEOUT]: prints the id of the one mapped window with that title.
+kt_wait_window() {
+    kt_poll "${2:-15}" kt_one_window_titled "$1" || return 1
+    kt_windows_titled "$1"
+}
+
+kt_no_window_titled() { [ -z "$(kt_windows_titled "$1")" ]; }
+
+# kt_geometry ID: sets GX GY (client window's top left on the screen), GW GH (its size).
+kt_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    GX=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)/\1/p' <<<"$info")
+    GY=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)/\1/p' <<<"$info")
+    GW=$(sed -n 's/^ *Width: *\([0-9]*\)/\1/p' <<<"$info")
+    GH=$(sed -n 's/^ *Height: *\([0-9]*\)/\1/p' <<<"$info")
+    [ -n "$GX" ] && [ -n "$GY" ] && [ -n "$GW" ] && [ -n "$GH" ]
+}
+
+# kt_frame_extents ID: sets FL FR FT FB from _NET_FRAME_EXTENTS.
+kt_frame_extents() {
+    local values
+    values=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    [ -n "$values" ] || return 1
+    IFS=, read -r FL FR FT FB <<<"$values"
+}
+
+# Prints the value part of a window property, or nothing when it is not set.
+kt_prop() { xprop -id "$1" "$2" 2>/dev/null | grep -v 'not found' | sed -n 's/^[^=]*= *//p;s/^[^:]*: *//p' | head -n1; }
+kt_prop_raw() { xprop -id "$1" "$2" 2>/dev/null; }
+
+# kt_size_hints ID: sets MINW MINH MAXW MAXH from WM_NORMAL_HINTS (empty when absent).
+kt_size_hints() {
+    local hints
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null)
+    read -r MINW MINH < <(sed -n 's/.*minimum size: *\([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+    read -r MAXW MAXH < <(sed -n 's/.*maximum size: *\([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+}
+
+# kt_mwm_functions ID: prints the functions word of _MOTIF_WM_HINTS in decimal, or nothing when
+# the window does not restrict its functions.
+kt_mwm_functions() {
+    local words flags functions
+    words=$(kt_prop "$1" _MOTIF_WM_HINTS | tr -d ' ')
+    IFS=, read -r flags functions _ <<<"$words"
+    [ -n "$flags" ] && (( flags & 1 )) && echo $((functions))
+}
+
+kt_activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
+
+kt_active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# kt_close_with_wm ID: closes a window the way the user does with Alt+F4: the window manager
+# sends it WM_DELETE_WINDOW.
+kt_close_with_wm() {
+    kt_activate "$1"
+    kt_poll 5 kt_active_is "$1" || return 1
+    xdotool key alt+F4
+}
+
+# Moves the pointer off every window, so no hover highlight or tooltip shows in a screenshot.
+kt_pointer_away() { xdotool mousemove $((KT_SCREEN_W - 2)) $((KT_SCREEN_H - 2)); }
+
+# ---------------------------------------------------------------------------------------------
+# Screenshots and pictures
+
+# kt_shot FILE: the whole screen into FILE (PNG).
+kt_shot() { "$IM_IMPORT" -silent -window root "$1" 2>/dev/null; }
+
+# kt_keep FILE NAME: keeps a copy of a screenshot for people to look at.
+kt_keep() { cp "$1" "$KT_SHOTS/$2.png"; }
+
+# kt_crop SRC X Y W H DST
+kt_crop() { "$IM_CONVERT" "$1" -crop "$4x$5+$2+$3" +repage "$6" 2>/dev/null; }
+
+kt_size_of() { "$IM_IDENTIFY" -format '%wx%h' "$1" 2>/dev/null; }
+
+# kt_diff A B [FUZZ]: prints how many pixels differ (beyond FUZZ percent); "size" when the
+# sizes differ, "error" when a file cannot be read.
+kt_diff() {
+    local sa sb out
+    sa=$(kt_size_of "$1") || { echo error; return; }
+    sb=$(kt_size_of "$2") || { echo error; return; }
+    [ -n "$sa" ] && [ -n "$sb" ] || { echo error; return; }
+    [ "$sa" = "$sb" ] || { echo "size($sa vs $sb)"; return; }
+    out=$("$IM_COMPARE" -metric AE -fuzz "${3:-0}%" "$1" "$2" null: 2>&1)
+    awk -v v="$out" 'BEGIN { if (v ~ /^[0-9.e+]+$/) printf "%d\n", v + 0; else print "error" }'
+}
+
+# kt_crop_file SRC X Y W H: prints the path of a crop of an image file (a bitmap of the assets).
+kt_crop_file() {
+    local out="$KT_TMP/ref-$(basename "$1" .bmp)-$2-$3-$4x$5.png"
+    [ -e "$out" ] || kt_crop "$1" "$2" "$3" "$4" "$5" "$out" || return 1
+    echo "$out"
+}
+
+# kt_asset NAME: prints the path of an asset picture, or fails when it is not drawn yet.
+kt_asset() {
+    local path="$KT_SOURCE/assets/$1"
+    [ -r "$path" ] && echo "$path"
+}
+
+# kt_regions_match SHOT WX WY SPEC...: compares regions of a screenshot, each SPEC being
+# "X Y W H REFERENCE FUZZ" with X Y relative to the window's top left WX WY. Sets KT_DIFFS to
+# the differing pixel counts, one per region; succeeds when all are 0.
+kt_regions_match() {
+    local shot=$1 wx=$2 wy=$3 spec x y w h ref fuzz crop d ok=0 i=0
+    shift 3
+    KT_DIFFS=
+    for spec in "$@"; do
+        read -r x y w h ref fuzz <<<"$spec"
+        crop="$KT_TMP/crop-$i.png"
+        i=$((i + 1))
+        kt_crop "$shot" $((wx + x)) $((wy + y)) "$w" "$h" "$crop"
+        d=$(kt_diff "$crop" "$ref" "$fuzz")
+        KT_DIFFS="$KT_DIFFS $d"
+        [ "$d" = 0 ] || ok=1
+    done
+    KT_DIFFS=${KT_DIFFS# }
+    return $ok
+}
+
+# kt_regions_differ: like kt_regions_match, but succeeds when every region differs.
+kt_regions_differ() {
+    kt_regions_match "$@"
+    local d
+    for d in $KT_DIFFS; do
+        [ "$d" = 0 ] && return 1
+        [[ "$d" =~ ^[0-9]+$ ]] || return 1
+    done
+    return 0
+}
+
+# kt_expect_match NAME SHOT WX WY SPEC...: a check that the regions match; a failure tells how
+# many pixels differ in each region, in the order given.
+kt_expect_match() {
+    local name=$1
+    shift
+    if kt_regions_match "$@"; then
+        kt_pass "$name"
+    else
+        kt_fail "$name" "differing pixels per region: $KT_DIFFS"
+    fi
+}
+
+# kt_wait_screen TIMEOUT SHOT PREDICATE ARGS...: takes screenshots into SHOT until
+# "PREDICATE SHOT ARGS..." holds; the last screenshot stays in SHOT.
+kt_wait_screen() {
+    local timeout=$1
+    shift
+    kt_poll "$timeout" kt_shot_and "$@"
+}
+
+# kt_shot_and SHOT PREDICATE ARGS...: one screenshot into SHOT, then "PREDICATE SHOT ARGS...".
+kt_shot_and() {
+    local shot=$1 predicate=$2
+    shift 2
+    kt_shot "$shot" && "$predicate" "$shot" "$@"
+}
+
+# Two screenshots in a row are identical in the window's area: its painting has settled.
+kt_window_settled() {
+    local shot=$1 id=$2
+    kt_geometry "$id" || return 1
+    kt_crop "$shot" "$GX" "$GY" "$GW" "$GH" "$KT_TMP/settle-a.png" || return 1
+    [ -e "$KT_TMP/settle-b.png" ] && [ "$(kt_diff "$KT_TMP/settle-a.png" "$KT_TMP/settle-b.png")" = 0 ]
+    local same=$?
+    mv "$KT_TMP/settle-a.png" "$KT_TMP/settle-b.png"
+    return $same
+}
+
+# kt_wait_painted ID SHOT: waits until the window is on top, painted and unchanging.
+kt_wait_painted() {
+    rm -f "$KT_TMP/settle-b.png"
+    kt_activate "$1"
+    kt_wait_screen 10 "$2" kt_window_settled "$1"
+}
