@@ -1,6 +1,7 @@
 // The About window: the window, its picture, texts and separator as they open, the button that
 // Enter and Esc press, the clicks that leave it alone, its web link, and its designed place at
 // every opening.
+#include "FormTesting.h"
 #include "ShellRecorder.h"
 
 #include "forms/MessageBox.h"
@@ -18,55 +19,12 @@ const QString Disclaimer = QStringLiteral(
 const QString Audience = QStringLiteral("Для школьников и абитуриентов.");
 const QPoint DesignedPlace(156, 129);
 
-QImage shown(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void processDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A click at a point of the client area as the window system delivers it: to whatever the user
-// sees at that point.
-void clickAt(forms::Form& form, QPoint inClient) {
-    const QPoint inWindow = form.clientArea()->mapTo(form.window(), inClient);
-    QTest::mouseClick(form.window()->windowHandle(), Qt::LeftButton, {}, inWindow);
-}
-
 QWidget* backgroundPicture(frmAbout& form) {
     return form.clientArea()->findChild<QWidget*>(QStringLiteral("Picture"),
                                                   Qt::FindDirectChildrenOnly);
 }
 
-enum class Close { ButtonClick, Space, Return, KeypadEnter, Escape, CloseBox };
-
-void closeBy(frmAbout& form, Close how) {
-    QWidget* button = form.cmdOK.widget();
-    switch (how) {
-    case Close::ButtonClick:
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        break;
-    case Close::Space:
-        QTest::keyClick(button, Qt::Key_Space);
-        break;
-    case Close::Return:
-        QTest::keyClick(button, Qt::Key_Return);
-        break;
-    case Close::KeypadEnter:
-        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    case Close::Escape:
-        QTest::keyClick(button, Qt::Key_Escape);
-        break;
-    case Close::CloseBox:
-        form.window()->close();
-        break;
-    }
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Close)
 
 class FrmAboutTest : public QObject {
     Q_OBJECT
@@ -266,7 +224,7 @@ private Q_SLOTS:
         QFETCH(Close, how);
         const int loaded = forms::Runtime::loadedFormCount();
         const QPointer<QWidget> window = form_->window();
-        closeBy(*form_, how);
+        closeBy(*form_, form_->cmdOK, how);
         QTRY_VERIFY(!form_->isLoaded());
         QVERIFY(window.isNull() || window->isHidden()); // gone, or hidden until it is deleted
         QCOMPARE(forms::Runtime::loadedFormCount(), loaded - 1);
@@ -387,7 +345,7 @@ private Q_SLOTS:
         const QPointer<QWidget> oldButton = form_->cmdOK.widget();
         form_->window()->move(420, 300);
         QTRY_COMPARE(form_->window()->pos(), QPoint(420, 300));
-        closeBy(*form_, how);
+        closeBy(*form_, form_->cmdOK, how);
         QTRY_VERIFY(!form_->isLoaded());
         processDeferredDeletes();
         QVERIFY(oldButton.isNull());

@@ -1,56 +1,15 @@
 // The explanation window: the window and its picture as they open, the one button that closes
 // it, the keys and clicks that leave it alone, and a window as designed at every opening.
-#include "info_windows/frmHelp.h"
+#include "FormTesting.h"
 
 #include "forms/Runtime.h"
+#include "info_windows/frmHelp.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-QImage shown(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void processDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A click at a point of the client area as the window system delivers it: to whatever the user
-// sees at that point.
-void clickAt(forms::Form& form, QPoint inClient, Qt::MouseButton button) {
-    const QPoint inWindow = form.clientArea()->mapTo(form.window(), inClient);
-    QTest::mouseClick(form.window()->windowHandle(), button, {}, inWindow);
-}
-
-enum class Close { ButtonClick, Space, Return, KeypadEnter, CloseBox };
-
-void closeBy(frmHelp& form, Close how) {
-    QWidget* button = form.cmdExit.widget();
-    switch (how) {
-    case Close::ButtonClick:
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        break;
-    case Close::Space:
-        QTest::keyClick(button, Qt::Key_Space);
-        break;
-    case Close::Return:
-        QTest::keyClick(button, Qt::Key_Return);
-        break;
-    case Close::KeypadEnter:
-        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    case Close::CloseBox:
-        form.window()->close();
-        break;
-    }
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Close)
+namespace {} // namespace
 
 class FrmHelpTest : public QObject {
     Q_OBJECT
@@ -174,7 +133,7 @@ private Q_SLOTS:
         QFETCH(Close, how);
         const int loaded = forms::Runtime::loadedFormCount();
         const QPointer<QWidget> window = form_->window();
-        closeBy(*form_, how);
+        closeBy(*form_, form_->cmdExit, how);
         QTRY_VERIFY(!form_->isLoaded());
         QVERIFY(window.isNull() || window->isHidden()); // gone, or hidden until it is deleted
         QVERIFY(!form_->cmdExit.isLoaded() && !form_->Image1.isLoaded());
@@ -227,7 +186,7 @@ private Q_SLOTS:
         const QPointer<QWidget> oldButton = form_->cmdExit.widget();
         form_->window()->move(form_->window()->pos() + QPoint(120, 90));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        closeBy(*form_, how);
+        closeBy(*form_, form_->cmdExit, how);
         QTRY_VERIFY(!form_->isLoaded());
         processDeferredDeletes();
         QVERIFY(oldButton.isNull());

@@ -1,6 +1,8 @@
 // The main window's menu: its two entries open the explanation and About windows beside the main
 // window, one window each, modeless and without an owner, afresh after every close.
+#include "FormTesting.h"
 #include "demonstration/frmMain.h"
+
 #include "forms/Runtime.h"
 #include "info_windows/frmAbout.h"
 #include "info_windows/frmHelp.h"
@@ -12,14 +14,6 @@ namespace {
 
 enum class Entry { Help, About };
 enum class Way { Click, AccessKey };
-
-void processDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QImage shown(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 QString titleOf(Entry entry) {
     return entry == Entry::Help ? QStringLiteral("Пояснения") : QStringLiteral("О программе");
