@@ -3,6 +3,10 @@
 #   src/NAME.svg          -> NAME.bmp      (24-bit BMP at the SVG's pixel size, on white)
 #   src/kelmoran_icon.txt -> kelmoran.ico  (16x16 and 32x32, 256 colours)
 #   src/link_cursor.txt   -> link.cur      (32x32, 16 colours)
+#   kelmoran.ico          -> icons/16.png, icons/32.png  (the icon's two images, same pixels)
+#   src/kelmoran_icon.txt -> icons/kelmoran.svg          (the icon as a scalable drawing)
+#   icons/kelmoran.svg    -> icons/48.png, 64.png, 128.png
+# The icons/ files are what the desktop's icon theme gets when Kelmoran is installed.
 # SVGs in src/parts/ are pieces that the pictures above include (the circuit that both circuit
 # pictures share); they are not rendered on their own.
 # The output is deterministic: a second run leaves every file byte for byte as it was (files
@@ -31,3 +35,13 @@ done
 echo "rendered kelmoran.ico"
 "$python" "$tools/make_cursor.py" "$assets/src/link_cursor.txt" "$assets/link.cur"
 echo "rendered link.cur"
+
+"$python" "$tools/icon_to_png.py" "$assets/kelmoran.ico" "$assets/icons"
+echo "rendered icons/16.png icons/32.png"
+"$python" "$tools/make_icon_svg.py" "$assets/src/kelmoran_icon.txt" "$assets/icons/kelmoran.svg"
+echo "rendered icons/kelmoran.svg"
+# The larger sizes are drawn from the SVG: the 32x32 pixels scaled up would look blocky.
+for size in 48 64 128; do
+    "$python" "$tools/svg_to_png.py" "$assets/icons/kelmoran.svg" "$size" "$assets/icons/$size.png"
+    echo "rendered icons/$size.png"
+done

@@ -1,5 +1,6 @@
 #include "Runtime.h"
 
+#include "DisplayCheck.h"
 #include "Event.h"
 #include "Form.h"
 #include "MessageBox.h"
@@ -24,7 +25,12 @@ void Runtime::applyApplicationSettings() {
 }
 
 int Runtime::run(int argc, char** argv, const std::function<std::unique_ptr<Form>()>& startUpForm) {
+    if (!displayReachableOrReported())
+        return 1;
     QApplication application(argc, argv);
+    // The name of the installed desktop entry, set in packaging/CMakeLists.txt: a Wayland shell
+    // takes the windows' icon and name from that entry (X11 shells go by the window class).
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELMORAN_APP_ID));
     applyApplicationSettings();
     endWithLastForm = true;
     const std::unique_ptr<Form> form = startUpForm();

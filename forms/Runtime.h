@@ -12,7 +12,8 @@ class Form;
 class Runtime {
 public:
     // Creates the application, the start-up form, shows it and runs the message loop until the
-    // last loaded form is gone. The command line is not examined.
+    // last loaded form is gone. The command line is not examined. When the X display that the
+    // application needs cannot be reached, it says so on standard error and returns 1 at once.
     static int run(int argc, char** argv,
                    const std::function<std::unique_ptr<Form>()>& startUpForm);
 
