@@ -5,6 +5,10 @@
 # Every wait polls a condition against a deadline; nothing waits a fixed time alone.
 # Every process started here is stopped by its id when the script exits.
 
+# Window titles are Cyrillic: xdotool's title patterns and the shell's comparisons need a UTF-8
+# locale, which a bare system or a CI run may not set. C.UTF-8 is always there.
+export LC_ALL=C.UTF-8
+
 KT_PASSED=0
 KT_FAILED=0
 KT_SKIPPED=0
