@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kelmoran and every test, and runs all of them: unit tests,
-# GUI tests on Qt's offscreen platform and desktop tests in a real X server.
+# GUI tests on Qt's offscreen platform, desktop tests in a real X server, and the Windows parts,
+# built for 32-bit Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-bash scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}"
+bash scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${wine_packages[@]}"
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default --parallel "$(nproc)"

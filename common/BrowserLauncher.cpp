@@ -6,7 +6,7 @@
 #include "forms/Form.h"
 
 void runBrowser(const forms::Form& form, const QString& strURL, std::int16_t iWindowStyle) {
-    const quintptr parent = form.hWnd();
+    const std::uintptr_t parent = form.hWnd();
     const std::int32_t showCommand = iWindowStyle; // widened with its sign: -1 stays -1
     const QByteArray file = forms::toAnsi(strURL);
     const QByteArray verb = forms::toAnsi(QStringLiteral("Open"));

@@ -5,7 +5,7 @@
 
 namespace Module1 {
 
-std::int32_t ShellExecute(quintptr hwnd, const char* lpOperation, const char* lpFile,
+std::int32_t ShellExecute(std::uintptr_t hwnd, const char* lpOperation, const char* lpFile,
                           const char* lpParameters, const char* lpDirectory,
                           std::int32_t nShowCmd) {
     static platform::Shell* const routine = [] {

@@ -17,8 +17,9 @@ namespace forms {
 // window with the focus) tells Windows how to show the program's first window; a process here
 // has no such setting, so it is accepted and has no effect.
 //
-// Throws RuntimeError(FileNotFound) when the program cannot be started: an empty text, no such
-// file, a directory, a file without the right to run it, or a file that is no program.
+// Throws RuntimeError(FileNotFound) when the program cannot be started: an empty text, a text
+// holding a NUL, no such file, a directory, a file without the right to run it, or a file that is
+// no program.
 void startProgram(const QString& commandLine, int windowStyle);
 
 } // namespace forms

@@ -27,7 +27,14 @@ void Runtime::applyApplicationSettings() {
 int Runtime::run(int argc, char** argv, const std::function<std::unique_ptr<Form>()>& startUpForm) {
     if (!displayReachableOrReported())
         return 1;
-    QApplication application(argc, argv);
+    // Kelmoran takes no command-line arguments, so Qt is given the program's name alone: none of
+    // Qt's own options (-style, -reverse, -qwindowgeometry, -platform...) can change the windows.
+    // Qt's environment variables still apply.
+    static char fallbackName[] = "kelmoran";
+    char* programName = argc > 0 && argv[0] ? argv[0] : fallbackName;
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {programName, nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
     // The name of the installed desktop entry, set in packaging/CMakeLists.txt: a Wayland shell
     // takes the windows' icon and name from that entry (X11 shells go by the window class).
     QGuiApplication::setDesktopFileName(QStringLiteral(KELMORAN_APP_ID));

@@ -1,7 +1,8 @@
 #include "info_windows/RegistryValueReader.h"
 
-#include "forms/AnsiText.h"
 #include "forms/RuntimeError.h"
+
+#include <vector>
 
 namespace {
 
@@ -37,12 +38,14 @@ private:
 
 // "&h" and two uppercase hexadecimal digits a byte, from the last byte to the first: the bytes of
 // a number stored least significant first, read as the number.
-QString hexadecimalText(const QByteArray& bytes) {
-    QString text = QStringLiteral("&h");
-    for (qsizetype i = bytes.size() - 1; i >= 0; --i)
-        text += QStringLiteral("%1")
-                    .arg(static_cast<unsigned char>(bytes.at(i)), 2, 16, QChar(u'0'))
-                    .toUpper();
+std::string hexadecimalText(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "&h";
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+        const auto value = static_cast<unsigned char>(*byte);
+        text += kDigits[value >> 4];
+        text += kDigits[value & 0x0F];
+    }
     return text;
 }
 
@@ -50,33 +53,26 @@ QString hexadecimalText(const QByteArray& bytes) {
 
 RegistryValueReader::RegistryValueReader(platform::RegistryStore& registry) : registry_(registry) {}
 
-bool RegistryValueReader::GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef,
-                                      QString& KeyVal) {
+bool RegistryValueReader::GetKeyValue(std::int32_t& KeyRoot, std::string& KeyName,
+                                      std::string& SubKeyRef, std::string& KeyVal) {
     // The key is opened with KEY_READ alone. This reader only ever reads, and asking also for the
     // rights to set values, create subkeys and create links (0x2003F) is refused to an ordinary
     // user below HKEY_LOCAL_MACHINE, which would make every lookup fail for such a user.
-    // Names travel as copies in the ANSI code page, and each variable gets its copy back after
-    // the call, as every text handed to a Windows-style routine does.
-    const QByteArray ansiKeyName = forms::toAnsi(KeyName);
     KeyHandle handle = 0;
-    const ResultCode opened = registry_.openKey(KeyRoot, ansiKeyName, 0, KEY_READ, handle);
-    KeyName = forms::fromAnsi(ansiKeyName);
-    if (opened != ERROR_SUCCESS) {
-        KeyVal = QString();
+    if (registry_.openKey(KeyRoot, KeyName, 0, KEY_READ, handle) != ERROR_SUCCESS) {
+        KeyVal.clear();
         return false;
     }
     OpenedKey key(registry_, handle);
 
-    QByteArray buffer(kValueBufferSize, '\0');
+    std::vector<char> buffer(kValueBufferSize, '\0');
     std::uint32_t size = kValueBufferSize;
     ValueType type = 0;
-    const QByteArray ansiValueName = forms::toAnsi(SubKeyRef);
     const ResultCode queried =
-        registry_.queryValue(key.handle(), ansiValueName, type, buffer.data(), size);
-    SubKeyRef = forms::fromAnsi(ansiValueName);
+        registry_.queryValue(key.handle(), SubKeyRef, type, buffer.data(), size);
     // A store that claims more bytes than the buffer holds has not read the value into it.
     if (queried != ERROR_SUCCESS || size > kValueBufferSize) {
-        KeyVal = QString();
+        KeyVal.clear();
         key.close();
         return false;
     }
@@ -89,13 +85,13 @@ bool RegistryValueReader::GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, Q
     }
 
     // At most one final NUL is dropped, whatever the type, and no byte past the size is looked at.
-    qsizetype keptSize = size;
-    if (buffer.at(keptSize - 1) == '\0')
+    std::uint32_t keptSize = size;
+    if (buffer[keptSize - 1] == '\0')
         --keptSize;
-    const QByteArray kept = buffer.left(keptSize);
+    const std::string kept(buffer.data(), keptSize);
 
     if (type == REG_SZ)
-        KeyVal = forms::fromAnsi(kept);
+        KeyVal = kept;
     else if (type == REG_DWORD)
         KeyVal = hexadecimalText(kept);
     // A value of any other type is read but leaves KeyVal as it was.

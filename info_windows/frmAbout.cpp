@@ -3,6 +3,9 @@
 #include "common/BrowserLauncher.h"
 #include "common/WebLinkLabel.h"
 #include "common/WebSite.h"
+#include "forms/AnsiText.h"
+
+#include <string>
 
 using namespace forms;
 
@@ -87,10 +90,32 @@ void frmAbout::lblWebSite_Click() {
 }
 
 void frmAbout::StartSysInfo() {
-    sysInfoLauncher_.StartSysInfo();
+    sysInfoLauncher_.StartSysInfo(hWnd());
 }
 
 bool frmAbout::GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef,
                            QString& KeyVal) {
-    return registryReader_.GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
+    // The names travel to the registry as copies in the ANSI code page, and each variable gets
+    // its copy back after the call, as every text handed to a Windows-style routine does. KeyVal
+    // is the reader's own: it changes only where the reader delivers into it, so a text that the
+    // code page cannot hold survives a call that leaves it as it was.
+    std::string ansiKeyName = forms::toAnsi(KeyName).toStdString();
+    std::string ansiValueName = forms::toAnsi(SubKeyRef).toStdString();
+    const std::string ansiKeyValBefore = forms::toAnsi(KeyVal).toStdString();
+    std::string ansiKeyVal = ansiKeyValBefore;
+    const auto copyBack = [&] {
+        KeyName = forms::fromAnsi(QByteArray::fromStdString(ansiKeyName));
+        SubKeyRef = forms::fromAnsi(QByteArray::fromStdString(ansiValueName));
+        if (ansiKeyVal != ansiKeyValBefore)
+            KeyVal = forms::fromAnsi(QByteArray::fromStdString(ansiKeyVal));
+    };
+    try {
+        const bool read =
+            registryReader_.GetKeyValue(KeyRoot, ansiKeyName, ansiValueName, ansiKeyVal);
+        copyBack();
+        return read;
+    } catch (...) {
+        copyBack();
+        throw;
+    }
 }

@@ -6,8 +6,8 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
-#include "platform/registry/EmptyRegistry.h"
 #include "platform/registry/RegistryStore.h"
+#include "platform/registry/SystemRegistry.h"
 
 #include <QString>
 
@@ -21,10 +21,13 @@ public:
     // The registry is the platform's own unless a test gives one that holds what it needs.
     explicit frmAbout(platform::RegistryStore& registry = platform::systemRegistry());
 
-    // Starts the system-information tool that the registry names, or tells the user that system
-    // information is unavailable. No control of the window calls it.
+    // Starts the system-information tool that the registry names, or tells the user, in a box
+    // owned by this window, that system information is unavailable. No control of the window
+    // calls it.
     void StartSysInfo();
-    // Reads one registry value as text (see RegistryValueReader).
+    // Reads one registry value as text (see RegistryValueReader). The names pass to the registry
+    // as copies in the ANSI code page and come back as those copies; a text value is read in that
+    // code page.
     bool GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal);
 
     // Opens an address in the default web browser, with this window as the parent window.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -39,7 +38,8 @@ constexpr ResultCode ERROR_MORE_DATA = 234;
 
 // The three registry operations the program needs, in the shape of their Windows counterparts
 // (RegOpenKeyExA, RegQueryValueExA, RegCloseKey). Key paths and value names travel as bytes in the
-// ANSI code page and match without regard to case. No operation changes what a store holds.
+// ANSI code page and match without regard to case; a NUL byte ends a name, as it ends the C text
+// that the Windows functions take. No operation changes what a store holds.
 class RegistryStore {
 public:
     virtual ~RegistryStore() = default;
@@ -47,14 +47,14 @@ public:
     // Opens the key at `path` (levels divided by backslashes) below `root`, a predefined root key.
     // `options` is reserved and 0. On success `key` holds a handle that must be given to
     // closeKey(); any other result is a Windows error code and no key is open.
-    virtual winreg::ResultCode openKey(winreg::KeyHandle root, const QByteArray& path,
+    virtual winreg::ResultCode openKey(winreg::KeyHandle root, const std::string& path,
                                        std::uint32_t options, winreg::AccessRights access,
                                        winreg::KeyHandle& key) = 0;
 
     // Reads the value `name` of an open key into `buffer`, whose capacity comes in through `size`.
     // On success `type` and `size` tell the value's registry type and how many bytes were stored.
     // A value larger than the capacity is not read: ERROR_MORE_DATA, with `size` the bytes needed.
-    virtual winreg::ResultCode queryValue(winreg::KeyHandle key, const QByteArray& name,
+    virtual winreg::ResultCode queryValue(winreg::KeyHandle key, const std::string& name,
                                           winreg::ValueType& type, char* buffer,
                                           std::uint32_t& size) = 0;
 

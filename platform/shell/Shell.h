@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <cstdint>
 
 namespace platform {
@@ -13,14 +11,20 @@ namespace platform {
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual std::int32_t ShellExecuteA(quintptr hwnd, const char* lpOperation, const char* lpFile,
-                                       const char* lpParameters, const char* lpDirectory,
-                                       std::int32_t nShowCmd) = 0;
+    virtual std::int32_t ShellExecuteA(std::uintptr_t hwnd, const char* lpOperation,
+                                       const char* lpFile, const char* lpParameters,
+                                       const char* lpDirectory, std::int32_t nShowCmd) = 0;
 };
 
 // The library loader's look-up: the routine of that name in that library, or null when either
-// is unknown. On this platform "shell32.dll" holds "ShellExecuteA", carried by xdg-open.
+// is unknown. On Windows it loads the library and asks it for the routine; on Linux
+// "shell32.dll" holds "ShellExecuteA", carried by xdg-open. A library once loaded stays loaded
+// for the rest of the run.
 Shell* findShellRoutine(const char* library, const char* routine);
+
+// How many look-ups findShellRoutine() has made in this run, so that a test can tell whether a
+// binding looked the routine up again or reused what it found.
+int shellRoutineLookups();
 
 // Puts another implementation in place of this platform's "shell32.dll", for tests that record
 // the requests. It must come before the program's first shell request, which binds the routine

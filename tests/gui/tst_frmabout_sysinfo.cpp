@@ -37,7 +37,8 @@ private Q_SLOTS:
         QCOMPARE(boxes_[0].prompt,
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(boxes_[0].caption, QStringLiteral("Kelmoran"));
-        QCOMPARE(form.window(), window); // still open, as it was
+        QCOMPARE(boxes_[0].owner, form.hWnd()); // the box belongs to the About window
+        QCOMPARE(form.window(), window);        // still open, as it was
         QCOMPARE(QApplication::focusWidget(), form.cmdOK.widget());
     }
 

@@ -23,14 +23,23 @@ void MemoryRegistry::refuseAccess(AccessRights rights) {
     refusedRights_ |= rights;
 }
 
-ResultCode MemoryRegistry::openKey(KeyHandle root, const QByteArray& path, std::uint32_t options,
+namespace {
+
+// A NUL ends a name where the Windows functions read it.
+QString spelled(const std::string& ansiName) {
+    return forms::fromAnsi(QByteArray(ansiName.c_str()));
+}
+
+} // namespace
+
+ResultCode MemoryRegistry::openKey(KeyHandle root, const std::string& path, std::uint32_t options,
                                    AccessRights access, KeyHandle& key) {
     requestedAccess_.append(access);
     if (root != HKEY_LOCAL_MACHINE && root != HKEY_CURRENT_USER)
         return ERROR_INVALID_HANDLE;
     if (options != 0)
         return ERROR_INVALID_HANDLE;
-    const QString spelledPath = forms::fromAnsi(path);
+    const QString spelledPath = spelled(path);
     const QString id = identity(root, spelledPath);
     if (!keys_.contains(id))
         return ERROR_FILE_NOT_FOUND;
@@ -41,15 +50,15 @@ ResultCode MemoryRegistry::openKey(KeyHandle root, const QByteArray& path, std::
     return ERROR_SUCCESS;
 }
 
-ResultCode MemoryRegistry::queryValue(KeyHandle key, const QByteArray& name, ValueType& type,
+ResultCode MemoryRegistry::queryValue(KeyHandle key, const std::string& name, ValueType& type,
                                       char* buffer, std::uint32_t& size) {
     const auto open = openKeys_.constFind(key);
     if (open == openKeys_.constEnd())
         return ERROR_INVALID_HANDLE;
-    queriedValues_.append(open->spelledPath + u'\\' + forms::fromAnsi(name));
+    queriedValues_.append(open->spelledPath + u'\\' + spelled(name));
 
     const Key& stored = *keys_.constFind(open->identity);
-    const auto value = stored.values.constFind(forms::fromAnsi(name).toCaseFolded());
+    const auto value = stored.values.constFind(spelled(name).toCaseFolded());
     if (value == stored.values.constEnd())
         return ERROR_FILE_NOT_FOUND;
     const auto needed = static_cast<std::uint32_t>(value->bytes.size());

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 
 // A registry in memory that holds exactly the keys and values a test gives it, each value with its
 // type and its bytes as stored. Like the real registry it matches key paths and value names
@@ -43,10 +44,10 @@ public:
     // The access rights of every open, in the order asked.
     QList<AccessRights> requestedAccess() const { return requestedAccess_; }
 
-    platform::winreg::ResultCode openKey(KeyHandle root, const QByteArray& path,
+    platform::winreg::ResultCode openKey(KeyHandle root, const std::string& path,
                                          std::uint32_t options, AccessRights access,
                                          KeyHandle& key) override;
-    platform::winreg::ResultCode queryValue(KeyHandle key, const QByteArray& name, ValueType& type,
+    platform::winreg::ResultCode queryValue(KeyHandle key, const std::string& name, ValueType& type,
                                             char* buffer, std::uint32_t& size) override;
     platform::winreg::ResultCode closeKey(KeyHandle key) override;
 

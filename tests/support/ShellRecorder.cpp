@@ -6,7 +6,7 @@ ShellRecorder& ShellRecorder::installed() {
     return recorder;
 }
 
-std::int32_t ShellRecorder::ShellExecuteA(quintptr hwnd, const char* lpOperation,
+std::int32_t ShellRecorder::ShellExecuteA(std::uintptr_t hwnd, const char* lpOperation,
                                           const char* lpFile, const char* lpParameters,
                                           const char* lpDirectory, std::int32_t nShowCmd) {
     requests.append({hwnd, QByteArray(lpOperation), QByteArray(lpFile), lpParameters == nullptr,

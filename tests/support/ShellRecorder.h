@@ -21,7 +21,7 @@ public:
     // the first request of the run.
     static ShellRecorder& installed();
 
-    std::int32_t ShellExecuteA(quintptr hwnd, const char* lpOperation, const char* lpFile,
+    std::int32_t ShellExecuteA(std::uintptr_t hwnd, const char* lpOperation, const char* lpFile,
                                const char* lpParameters, const char* lpDirectory,
                                std::int32_t nShowCmd) override;
 

@@ -2,37 +2,26 @@
 
 #include "forms/RuntimeError.h"
 #include "info_windows/RegistryValueReader.h"
-#include "platform/registry/EmptyRegistry.h"
+#include "info_windows/frmAbout.h"
+#include "platform/registry/SystemRegistry.h"
+#include "tests/cases/GetKeyValueCases.h"
 
 #include <QTest>
 
 using namespace platform::winreg;
+using getkeyvalue_cases::Fixture;
 
 namespace {
 
-// What the store holds for a case, besides the value under test.
-enum class Fixture { StoredValue, KeyWithoutValue, NoKey, ValueBelowOtherRoot };
-
-// The key and value a case looks up, and how a Windows machine spells them.
-const QString kAskedKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QString kAskedValue = QStringLiteral("PATH");
-const QString kStoredKey = QStringLiteral("Software\\Microsoft\\Shared Tools\\MSInfo");
-const QString kStoredValue = QStringLiteral("Path");
-
-template <qsizetype N> QByteArray bytes(const char (&stored)[N]) {
-    return QByteArray(stored, N - 1); // every byte written, embedded NULs included
+// The table's bytes as the registry in memory holds them.
+QByteArray stored(const std::string& bytes) {
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-// The bytes of a 32-bit number as the registry stores it: least significant byte first.
-QByteArray dword(quint32 number) {
-    QByteArray stored;
-    for (int i = 0; i < 4; ++i)
-        stored.append(char((number >> (8 * i)) & 0xFF));
-    return stored;
-}
-
-QString withNul(const QString& text) {
-    return text + QChar(u'\0');
+// A key and value of the Windows machine's spelling holding one text, with its NUL.
+void storeText(MemoryRegistry& registry, const QString& key, const QString& name,
+               const QByteArray& text) {
+    registry.setValue(HKEY_LOCAL_MACHINE, key, name, REG_SZ, text + '\0');
 }
 
 } // namespace
@@ -44,128 +33,56 @@ private Q_SLOTS:
     void readsValue_data();
     void readsValue();
     void asksForReadAccessOnly();
+    void thisPlatformsRegistryHoldsNothing();
+
+    // The About window's own GetKeyValue, on the window's texts.
+    void readsTextInTheAnsiCodePage();
     void namesTravelInTheAnsiCodePage();
     void namesComeBackAsTheirAnsiCopies();
-    void thisPlatformsRegistryHoldsNothing();
+    void keyValLeftAsItWasKeepsWhatTheCodePageCannotHold();
+    void errorReachesTheCallerThroughTheWindow();
 };
 
+// Each row is one case of the table that the Windows test runs against the real registry too.
 void GetKeyValueTest::readsValue_data() {
-    QTest::addColumn<Fixture>("fixture");
-    QTest::addColumn<ValueType>("type");
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<QString>("keyValOnEntry");
-    QTest::addColumn<bool>("expectedResult");
-    QTest::addColumn<QString>("expectedKeyVal");
-    QTest::addColumn<int>("expectedError"); // 0: no error raised
-
-    const auto stored = Fixture::StoredValue;
-    const QString kept = QStringLiteral("held before");
-
-    // Texts: at most one final NUL is dropped.
-    QTest::newRow("text with its NUL")
-        << stored << REG_SZ << bytes("C:\\Program Files\\msinfo32.exe\0") << QString() << true
-        << QStringLiteral("C:\\Program Files\\msinfo32.exe") << 0;
-    QTest::newRow("text without its NUL") << stored << REG_SZ << bytes("msinfo") << QString()
-                                          << true << QStringLiteral("msinfo") << 0;
-    QTest::newRow("empty text as one NUL")
-        << stored << REG_SZ << bytes("\0") << kept << true << QString() << 0;
-    QTest::newRow("text ending in two NULs") << stored << REG_SZ << bytes("ab\0\0") << QString()
-                                             << true << withNul(QStringLiteral("ab")) << 0;
-    QTest::newRow("Windows-1251 text, one character a byte")
-        << stored << REG_SZ << bytes("\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB \xB8\0") << QString()
-        << true << QStringLiteral("Программы ё") << 0;
-    QTest::newRow("text replaces what KeyVal held")
-        << stored << REG_SZ << bytes("new\0") << kept << true << QStringLiteral("new") << 0;
-
-    // The buffer's 1,024 bytes.
-    QTest::newRow("1,024 bytes with the NUL")
-        << stored << REG_SZ << QByteArray(1023, 'a').append('\0') << QString() << true
-        << QString(1023, u'a') << 0;
-    QTest::newRow("1,024 bytes without a NUL") << stored << REG_SZ << QByteArray(1024, 'a')
-                                               << QString() << true << QString(1024, u'a') << 0;
-    QTest::newRow("1,025 bytes") << stored << REG_SZ << QByteArray(1024, 'a').append('\0') << kept
-                                 << false << QString() << 0;
-
-    // 32-bit numbers: the kept bytes from the last to the first, two uppercase digits each.
-    QTest::newRow("number with a nonzero top byte")
-        << stored << REG_DWORD << dword(0x81A2B3C4) << QString() << true
-        << QStringLiteral("&h81A2B3C4") << 0;
-    QTest::newRow("number with a zero top byte loses it")
-        << stored << REG_DWORD << dword(0x00ABCDEF) << QString() << true
-        << QStringLiteral("&hABCDEF") << 0;
-    QTest::newRow("number with bytes below 16")
-        << stored << REG_DWORD << dword(0x7F0A0B05) << QString() << true
-        << QStringLiteral("&h7F0A0B05") << 0;
-    QTest::newRow("number with a zero low byte keeps it")
-        << stored << REG_DWORD << dword(0x12345600) << QString() << true
-        << QStringLiteral("&h12345600") << 0;
-    QTest::newRow("number zero") << stored << REG_DWORD << dword(0) << QString() << true
-                                 << QStringLiteral("&h000000") << 0;
-    QTest::newRow("number replaces what KeyVal held")
-        << stored << REG_DWORD << dword(0x01020304) << kept << true << QStringLiteral("&h01020304")
-        << 0;
-
-    // Other types are read and leave KeyVal as it was.
-    QTest::newRow("expandable text, empty on entry")
-        << stored << REG_EXPAND_SZ << bytes("%SystemRoot%\\msinfo32.exe\0") << QString() << true
-        << QString() << 0;
-    QTest::newRow("expandable text")
-        << stored << REG_EXPAND_SZ << bytes("%SystemRoot%\\msinfo32.exe\0") << kept << true << kept
-        << 0;
-    QTest::newRow("raw bytes") << stored << REG_BINARY << bytes("\x01\x02\0") << kept << true
-                               << kept << 0;
-    QTest::newRow("multiple texts")
-        << stored << REG_MULTI_SZ << bytes("one\0two\0\0") << kept << true << kept << 0;
-
-    // Nothing to read.
-    QTest::newRow("missing key") << Fixture::NoKey << REG_SZ << QByteArray() << kept << false
-                                 << QString() << 0;
-    QTest::newRow("key without the value")
-        << Fixture::KeyWithoutValue << REG_SZ << QByteArray() << kept << false << QString() << 0;
-    QTest::newRow("value below another root")
-        << Fixture::ValueBelowOtherRoot << REG_SZ << bytes("msinfo\0") << kept << false << QString()
-        << 0;
-
-    // A value of 0 bytes has no last byte: error 5, whatever its type.
-    QTest::newRow("text of 0 bytes")
-        << stored << REG_SZ << QByteArray() << kept << false << kept << 5;
-    QTest::newRow("raw value of 0 bytes")
-        << stored << REG_BINARY << QByteArray() << kept << false << kept << 5;
+    QTest::addColumn<int>("index");
+    const auto& cases = getkeyvalue_cases::cases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
 }
 
 void GetKeyValueTest::readsValue() {
-    QFETCH(Fixture, fixture);
-    QFETCH(ValueType, type);
-    QFETCH(QByteArray, stored);
-    QFETCH(QString, keyValOnEntry);
-    QFETCH(bool, expectedResult);
-    QFETCH(QString, expectedKeyVal);
-    QFETCH(int, expectedError);
+    QFETCH(int, index);
+    const getkeyvalue_cases::Case& c = getkeyvalue_cases::cases().at(std::size_t(index));
+    const QString storedKey = QString::fromLatin1(getkeyvalue_cases::kStoredKey);
+    const QString storedValue = QString::fromLatin1(getkeyvalue_cases::kStoredValue);
 
     MemoryRegistry registry;
     // As for an ordinary user below HKEY_LOCAL_MACHINE: a read works, a right to change is refused.
     registry.refuseAccess(MemoryRegistry::kWriteRights);
-    switch (fixture) {
+    switch (c.fixture) {
     case Fixture::StoredValue:
-        registry.setValue(HKEY_LOCAL_MACHINE, kStoredKey, kStoredValue, type, stored);
+        registry.setValue(HKEY_LOCAL_MACHINE, storedKey, storedValue, c.type, stored(c.stored));
         break;
     case Fixture::KeyWithoutValue:
-        registry.setValue(HKEY_LOCAL_MACHINE, kStoredKey, QStringLiteral("Other"), type, stored);
+        registry.setValue(HKEY_LOCAL_MACHINE, storedKey,
+                          QString::fromLatin1(getkeyvalue_cases::kOtherValue), c.type,
+                          stored(c.stored));
         break;
     case Fixture::NoKey:
-        registry.setValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Microsoft\\Shared Tools"),
-                          kStoredValue, REG_SZ, bytes("elsewhere\0"));
+        storeText(registry, QString::fromLatin1(getkeyvalue_cases::kParentKey), storedValue,
+                  getkeyvalue_cases::kParentValueText);
         break;
     case Fixture::ValueBelowOtherRoot:
-        registry.setValue(HKEY_CURRENT_USER, kStoredKey, kStoredValue, type, stored);
+        registry.setValue(HKEY_CURRENT_USER, storedKey, storedValue, c.type, stored(c.stored));
         break;
     }
 
     RegistryValueReader reader(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = kAskedKey;
-    QString valueName = kAskedValue;
-    QString keyVal = keyValOnEntry;
+    std::string keyName = getkeyvalue_cases::kAskedKey;
+    std::string valueName = getkeyvalue_cases::kAskedValue;
+    std::string keyVal = c.keyValOnEntry;
     bool result = false;
     int error = 0;
     try {
@@ -174,37 +91,63 @@ void GetKeyValueTest::readsValue() {
         error = raised.Number();
     }
 
-    QCOMPARE(error, expectedError);
-    if (expectedError == 0)
-        QCOMPARE(result, expectedResult);
-    QCOMPARE(keyVal, expectedKeyVal);
+    QCOMPARE(error, c.expectedError);
+    if (c.expectedError == 0)
+        QCOMPARE(result, c.expectedResult);
+    QCOMPARE(stored(keyVal), stored(c.expectedKeyVal));
     QCOMPARE(registry.openKeyCount(), 0);
 }
 
 void GetKeyValueTest::asksForReadAccessOnly() {
     MemoryRegistry registry;
-    registry.setValue(HKEY_LOCAL_MACHINE, kStoredKey, kStoredValue, REG_SZ, bytes("msinfo\0"));
+    storeText(registry, QString::fromLatin1(getkeyvalue_cases::kStoredKey),
+              QString::fromLatin1(getkeyvalue_cases::kStoredValue), "msinfo");
     RegistryValueReader reader(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = kAskedKey;
-    QString valueName = kAskedValue;
-    QString keyVal;
+    std::string keyName = getkeyvalue_cases::kAskedKey;
+    std::string valueName = getkeyvalue_cases::kAskedValue;
+    std::string keyVal;
 
     QVERIFY(reader.GetKeyValue(root, keyName, valueName, keyVal));
     QCOMPARE(registry.requestedAccess(), QList<AccessRights>{KEY_READ});
 }
 
+void GetKeyValueTest::thisPlatformsRegistryHoldsNothing() {
+    RegistryValueReader reader(platform::systemRegistry());
+    std::int32_t root = HKEY_LOCAL_MACHINE;
+    std::string keyName = getkeyvalue_cases::kAskedKey;
+    std::string valueName = getkeyvalue_cases::kAskedValue;
+    std::string keyVal = "held before";
+
+    QVERIFY(!reader.GetKeyValue(root, keyName, valueName, keyVal));
+    QCOMPARE(keyVal, std::string());
+}
+
+void GetKeyValueTest::readsTextInTheAnsiCodePage() {
+    MemoryRegistry registry;
+    storeText(registry, QString::fromLatin1(getkeyvalue_cases::kStoredKey),
+              QString::fromLatin1(getkeyvalue_cases::kStoredValue),
+              "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB \xB8");
+    frmAbout form(registry);
+    std::int32_t root = HKEY_LOCAL_MACHINE;
+    QString keyName = QString::fromLatin1(getkeyvalue_cases::kAskedKey);
+    QString valueName = QString::fromLatin1(getkeyvalue_cases::kAskedValue);
+    QString keyVal;
+
+    QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
+    QCOMPARE(keyVal, QStringLiteral("Программы ё"));
+}
+
 void GetKeyValueTest::namesTravelInTheAnsiCodePage() {
     MemoryRegistry registry;
-    registry.setValue(HKEY_LOCAL_MACHINE, QStringLiteral("Программы\\Кельморан"),
-                      QStringLiteral("Путь"), REG_SZ, bytes("found\0"));
-    RegistryValueReader reader(registry);
+    storeText(registry, QStringLiteral("Программы\\Кельморан"), QStringLiteral("Путь"), "found");
+    frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
     QString keyName = QStringLiteral("ПРОГРАММЫ\\кельморан");
     QString valueName = QStringLiteral("пУТЬ");
     QString keyVal;
 
-    QVERIFY(reader.GetKeyValue(root, keyName, valueName, keyVal));
+    QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
     QCOMPARE(keyVal, QStringLiteral("found"));
     QCOMPARE(registry.queriedValues(), QStringList{QStringLiteral("ПРОГРАММЫ\\кельморан\\пУТЬ")});
 }
@@ -213,29 +156,54 @@ void GetKeyValueTest::namesComeBackAsTheirAnsiCopies() {
     // 'é' has no place in Windows-1251: the copy handed over holds '?', and that copy is what the
     // caller's variables hold afterwards.
     MemoryRegistry registry;
-    registry.setValue(HKEY_LOCAL_MACHINE, QStringLiteral("Caf?"), QStringLiteral("N?me"), REG_SZ,
-                      bytes("found\0"));
-    RegistryValueReader reader(registry);
+    storeText(registry, QStringLiteral("Caf?"), QStringLiteral("N?me"), "found");
+    frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
     QString keyName = QStringLiteral("Café");
     QString valueName = QStringLiteral("Náme");
     QString keyVal;
 
-    QVERIFY(reader.GetKeyValue(root, keyName, valueName, keyVal));
+    QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
     QCOMPARE(keyVal, QStringLiteral("found"));
     QCOMPARE(keyName, QStringLiteral("Caf?"));
     QCOMPARE(valueName, QStringLiteral("N?me"));
 }
 
-void GetKeyValueTest::thisPlatformsRegistryHoldsNothing() {
-    RegistryValueReader reader(platform::systemRegistry());
+void GetKeyValueTest::keyValLeftAsItWasKeepsWhatTheCodePageCannotHold() {
+    // KeyVal is no text handed to the registry: a value that leaves it alone leaves its 'é' too.
+    MemoryRegistry registry;
+    registry.setValue(HKEY_LOCAL_MACHINE, QString::fromLatin1(getkeyvalue_cases::kStoredKey),
+                      QString::fromLatin1(getkeyvalue_cases::kStoredValue), REG_EXPAND_SZ,
+                      QByteArray("%SystemRoot%\0", 13));
+    frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = kAskedKey;
-    QString valueName = kAskedValue;
-    QString keyVal = QStringLiteral("held before");
+    QString keyName = QString::fromLatin1(getkeyvalue_cases::kAskedKey);
+    QString valueName = QString::fromLatin1(getkeyvalue_cases::kAskedValue);
+    QString keyVal = QStringLiteral("café");
 
-    QVERIFY(!reader.GetKeyValue(root, keyName, valueName, keyVal));
-    QCOMPARE(keyVal, QString());
+    QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
+    QCOMPARE(keyVal, QStringLiteral("café"));
+}
+
+void GetKeyValueTest::errorReachesTheCallerThroughTheWindow() {
+    MemoryRegistry registry;
+    registry.setValue(HKEY_LOCAL_MACHINE, QString::fromLatin1(getkeyvalue_cases::kStoredKey),
+                      QString::fromLatin1(getkeyvalue_cases::kStoredValue), REG_SZ, QByteArray());
+    frmAbout form(registry);
+    std::int32_t root = HKEY_LOCAL_MACHINE;
+    QString keyName = QString::fromLatin1(getkeyvalue_cases::kAskedKey);
+    QString valueName = QString::fromLatin1(getkeyvalue_cases::kAskedValue);
+    QString keyVal = QStringLiteral("Программы");
+
+    int error = 0;
+    try {
+        form.GetKeyValue(root, keyName, valueName, keyVal);
+    } catch (const forms::RuntimeError& raised) {
+        error = raised.Number();
+    }
+    QCOMPARE(error, forms::RuntimeError::InvalidProcedureCall);
+    QCOMPARE(keyVal, QStringLiteral("Программы"));
+    QCOMPARE(registry.openKeyCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(GetKeyValueTest)

@@ -197,6 +197,10 @@ void ProgramStartFileTestTest::startsExactlyThatProgram_data() {
     QTest::newRow("bare name is not looked up on the search path")
         << QStringList{} << QStringLiteral("sh") << QString() << QString();
     QTest::newRow("empty text") << QStringList{tool} << QString() << QString() << QString();
+    // Read up to the NUL, the text would start the tool.
+    QTest::newRow("path that goes on after a NUL")
+        << QStringList{tool} << QStringLiteral("<tmp>/Tools/msinfo32") + QChar(u'\0') << QString()
+        << QString();
     QTest::newRow("no such file") << QStringList{tool} << QStringLiteral("<tmp>/Tools/missing")
                                   << QString() << QString();
     QTest::newRow("folder") << QStringList{tool} << QStringLiteral("<tmp>/Tools") << QString()
@@ -295,6 +299,8 @@ void ProgramStartFileTestTest::findsPlainFilesOnly_data() {
     QTest::newRow("link to nothing")
         << QStringList{QStringLiteral("link:Tools/MSINFO32.EXE>../missing")} << tested << QString();
     QTest::newRow("empty path") << QStringList{file} << QString() << QString();
+    QTest::newRow("path that goes on after a NUL")
+        << QStringList{file} << tested + QChar(u'\0') << QString();
 }
 
 void ProgramStartFileTestTest::findsPlainFilesOnly() {

@@ -4,7 +4,7 @@
 #include "forms/MessageBox.h"
 #include "info_windows/RegistryValueReader.h"
 #include "info_windows/SystemInformationLauncher.h"
-#include "platform/registry/EmptyRegistry.h"
+#include "platform/registry/SystemRegistry.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +19,8 @@ using namespace platform::winreg;
 namespace {
 
 const QString kMessage = QStringLiteral("System Information Is Unavailable At This Time");
+// The window handle of the form that calls the launcher; its message box is owned by it.
+constexpr quintptr kOwnerWindow = 0x4A0116;
 // The two lookups as the store records them: key path, then value name.
 const QString kFirstLookup = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\PATH");
 const QString kSecondLookup = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location\\MSINFO");
@@ -205,6 +207,7 @@ void StartSysInfoTest::verifyOneMessage() {
     QCOMPARE(boxes_.first().prompt, kMessage);
     QCOMPARE(boxes_.first().buttons, 0);
     QCOMPARE(boxes_.first().caption, QStringLiteral("Kelmoran"));
+    QCOMPARE(boxes_.first().owner, kOwnerWindow);
 }
 
 void StartSysInfoTest::startsToolOrShowsMessage_data() {
@@ -253,6 +256,11 @@ void StartSysInfoTest::startsToolOrShowsMessage_data() {
     QTest::newRow("first value is expandable text")
         << QStringList{firstTool, folderTool}
         << text(QStringLiteral("<tmp>/MSInfo/msinfo32.exe"), REG_EXPAND_SZ) << folder << QString()
+        << QString() << firstOnly;
+    // A text ending in two NULs keeps one: no file's path goes on after a NUL.
+    QTest::newRow("first value ends in two NULs")
+        << QStringList{firstTool, folderTool}
+        << text(QStringLiteral("<tmp>/MSInfo/msinfo32.exe") + QChar(u'\0')) << folder << QString()
         << QString() << firstOnly;
     QTest::newRow("first value of 0 bytes")
         << QStringList{folderTool} << zeroBytes() << folder << QString() << QString() << firstOnly;
@@ -323,7 +331,7 @@ void StartSysInfoTest::startsToolOrShowsMessage() {
 
     RegistryValueReader reader(registry);
     SystemInformationLauncher launcher(reader);
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
 
     if (startedProgram.isEmpty()) {
         verifyOneMessage();
@@ -357,9 +365,9 @@ void StartSysInfoTest::startsTheToolAnewOnEachCall() {
     RegistryValueReader reader(registry);
     SystemInformationLauncher launcher(reader);
 
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
     QTRY_COMPARE_WITH_TIMEOUT(folder.runsOf(QStringLiteral("Tools/MSINFO32.EXE")).size(), 1, 5000);
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
 
     // Each call starts from an empty path text: the second start is of the same path.
     const QString run =
@@ -378,12 +386,12 @@ void StartSysInfoTest::startsEachCallWithAnEmptyPathText() {
     store(registry, folder, toolPath, noKey());
     RegistryValueReader reader(registry);
     SystemInformationLauncher launcher(reader);
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
     QTRY_COMPARE_WITH_TIMEOUT(folder.runsOf(QStringLiteral("MSInfo/msinfo32.exe")).size(), 1, 5000);
 
     // An expandable text leaves the path text as it was: empty, not the path the last call started.
     store(registry, folder, text(toolPath.text, REG_EXPAND_SZ), noKey());
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
 
     verifyOneMessage();
     QTest::qWait(200);
@@ -398,9 +406,9 @@ void StartSysInfoTest::repeatsBothLookupsAfterTheMessage() {
     RegistryValueReader reader(registry);
     SystemInformationLauncher launcher(reader);
 
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
     verifyOneMessage();
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
 
     QCOMPARE(boxes_.size(), 2);
     QCOMPARE(registry.queriedValues(),
@@ -411,7 +419,7 @@ void StartSysInfoTest::thisPlatformShowsTheMessage() {
     RegistryValueReader reader(platform::systemRegistry());
     SystemInformationLauncher launcher(reader);
 
-    launcher.StartSysInfo();
+    launcher.StartSysInfo(kOwnerWindow);
 
     verifyOneMessage();
 }

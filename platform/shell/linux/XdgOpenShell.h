@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell.h"
+#include "platform/shell/Shell.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 // xdg-open. Parameters and directory are not used: the program passes neither.
 class XdgOpenShell final : public Shell {
 public:
-    std::int32_t ShellExecuteA(quintptr hwnd, const char* lpOperation, const char* lpFile,
+    std::int32_t ShellExecuteA(std::uintptr_t hwnd, const char* lpOperation, const char* lpFile,
                                const char* lpParameters, const char* lpDirectory,
                                std::int32_t nShowCmd) override;
 };

@@ -1,4 +1,4 @@
-#include "XdgOpenShell.h"
+#include "platform/shell/linux/XdgOpenShell.h"
 
 #include "forms/AnsiText.h"
 
@@ -15,7 +15,7 @@ constexpr std::int32_t NoAssociation = 31;
 
 } // namespace
 
-std::int32_t XdgOpenShell::ShellExecuteA(quintptr /*hwnd*/, const char* lpOperation,
+std::int32_t XdgOpenShell::ShellExecuteA(std::uintptr_t /*hwnd*/, const char* lpOperation,
                                          const char* lpFile, const char* /*lpParameters*/,
                                          const char* /*lpDirectory*/, std::int32_t /*nShowCmd*/) {
     if (!lpFile || !lpOperation ||
