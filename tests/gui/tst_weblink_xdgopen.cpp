@@ -1,5 +1,7 @@
 // The real launcher: a click on the web-link label starts xdg-open with the address as its one
 // argument. A stand-in xdg-open early on PATH records each start.
+#include "ChildProcesses.h"
+
 #include "demonstration/frmMain.h"
 #include "forms/Runtime.h"
 
@@ -7,28 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/wait.h>
-
-namespace {
-
-// The processes whose parent is this one and that have ended but not been reaped.
-int zombieChildren() {
-    int zombies = 0;
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromLatin1(stat.readAll());
-        const QStringList fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self && fields[0] == QLatin1String("Z"))
-            ++zombies;
-    }
-    return zombies;
-}
-
-} // namespace
 
 class WebLinkXdgOpen : public QObject {
     Q_OBJECT

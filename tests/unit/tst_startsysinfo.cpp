@@ -1,4 +1,5 @@
 #include "MemoryRegistry.h"
+#include "ToolFolder.h"
 
 #include "forms/AnsiText.h"
 #include "forms/MessageBox.h"
@@ -24,93 +25,6 @@ constexpr quintptr kOwnerWindow = 0x4A0116;
 // The two lookups as the store records them: key path, then value name.
 const QString kFirstLookup = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\PATH");
 const QString kSecondLookup = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location\\MSINFO");
-
-// A temporary folder holding what a case needs, each entry given as "kind:relative path":
-// program   a shell script that appends a line to "<its path>.ran" each time it runs, with its
-//           argument count and the path it was started as;
-// junk      a file that may be run but is no program;
-// file      a plain file without the right to run it;
-// dir       a folder;  fifo  a named pipe.
-class ToolFolder {
-public:
-    bool isValid() const { return dir_.isValid(); }
-
-    // "<tmp>" stands for the folder's path, "<tmpWin>" for it in Windows separators.
-    QString expand(const QString& text) const {
-        QString windowsPath = dir_.path();
-        windowsPath.replace(u'/', u'\\');
-        QString expanded = text;
-        return expanded.replace(QStringLiteral("<tmpWin>"), windowsPath)
-            .replace(QStringLiteral("<tmp>"), dir_.path());
-    }
-
-    bool create(const QStringList& entries) {
-        for (const QString& entry : entries) {
-            const QString kind = entry.section(u':', 0, 0);
-            const QString path = dir_.filePath(entry.section(u':', 1));
-            if (!QDir().mkpath(kind == u"dir" ? path : QFileInfo(path).path()))
-                return false;
-            if (kind == u"program") {
-                programs_.append(entry.section(u':', 1));
-                if (!write(path,
-                           "#!/bin/sh\nexec </dev/null >/dev/null 2>&1\nprintf '%s|%s\\n' "
-                           "\"$#\" \"$0\" >> '" +
-                               QFile::encodeName(path) + ".ran'\n",
-                           true))
-                    return false;
-            } else if (kind == u"junk") {
-                if (!write(path, "no program\n", true))
-                    return false;
-            } else if (kind == u"file") {
-                if (!write(path, "MZ plain file\n", false))
-                    return false;
-            } else if (kind == u"fifo") {
-                if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
-                    return false;
-            } else if (kind != u"dir") {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    QStringList programs() const { return programs_; }
-
-    // One "argument count|started as" line for each run of the program.
-    QStringList runsOf(const QString& program) const {
-        QFile log(dir_.filePath(program + QStringLiteral(".ran")));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLocal8Bit(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    // Every entry below the folder, hidden ones included, as sorted relative paths.
-    QStringList contents() const {
-        QStringList found;
-        QDirIterator it(dir_.path(),
-                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(QDir(dir_.path()).relativeFilePath(it.next()));
-        found.sort();
-        return found;
-    }
-
-private:
-    static bool write(const QString& path, const QByteArray& content, bool runnable) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            return false;
-        file.close();
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (runnable)
-            permissions |= QFile::ExeOwner;
-        return file.setPermissions(permissions);
-    }
-
-    QTemporaryDir dir_;
-    QStringList programs_;
-};
 
 // A registry value as a case stores it: a text (with its placeholders), the type it is stored
 // under and how its bytes are laid out. An absent value leaves its key in place, empty.
