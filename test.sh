@@ -5,7 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-bash scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${wine_packages[@]}"
+bash scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${wine_packages[@]}" \
+    "${bench_packages[@]}" "${fuzz_packages[@]}"
 cmake --preset default >/dev/null
 cmake --build --preset default
+# The unit and GUI tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer and
+# run with leak detection on; then the registry reader's fuzz target, for 50 seconds.
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan --parallel "$(nproc)"
+bash fuzz/run.sh 50
 ctest --preset default --parallel "$(nproc)"

@@ -1,0 +1,222 @@
+// The orchestrator of Kelmoran's benchmarks: runs the probes on the X server at DISPLAY, one at
+// a time, and prints the figures as a table beside their targets. It never fails on a time:
+// its exit status says only whether every measurement could be taken.
+//
+// usage: kelmoran_bench KELMORAN_PROBE BARE_PROBE [START-UP RUNS] [PRESSES] [IDLE SECONDS]
+#include "Child.h"
+#include "ProcessActivity.h"
+#include "Statistics.h"
+
+#include <sys/utsname.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Values = std::map<std::string, std::string>;
+
+double number(const Values& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? NAN : std::atof(found->second.c_str());
+}
+
+std::string text(const Values& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? "?" : found->second;
+}
+
+std::string fixed(double value, int decimals) {
+    char out[64];
+    std::snprintf(out, sizeof out, "%.*f", decimals, value);
+    return out;
+}
+
+std::string cpuModel() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line))
+        if (line.rfind("model name", 0) == 0)
+            return line.substr(line.find(':') + 2);
+    return "unknown processor";
+}
+
+// One start-up of a probe: its values, with "ok" set when it reported a first frame and ended
+// by itself.
+Values startUp(const std::string& probe) {
+    Child child(probe, {"startup"});
+    Values values = child.valuesUntilEnd(30s);
+    if (child.wait(10s) == 0 && values.count("first_frame_ns"))
+        values["ok"] = "1";
+    return values;
+}
+
+struct StartUps {
+    std::vector<double> kelmoranMs, bareMs;
+    Values lastKelmoran, lastBare;
+    int failed = 0;
+};
+
+StartUps measureStartUps(const std::string& kelmoran, const std::string& bare, int runs) {
+    StartUps result;
+    // One warm-up run of each fills the file and font caches; it is not counted.
+    startUp(kelmoran);
+    startUp(bare);
+    for (int run = 0; run < runs; ++run) {
+        for (const bool isKelmoran : {true, false}) {
+            const Values values = startUp(isKelmoran ? kelmoran : bare);
+            if (!values.count("ok")) {
+                ++result.failed;
+                continue;
+            }
+            (isKelmoran ? result.kelmoranMs : result.bareMs)
+                .push_back(number(values, "first_frame_ns") / 1e6);
+            (isKelmoran ? result.lastKelmoran : result.lastBare) = values;
+        }
+    }
+    return result;
+}
+
+struct Idle {
+    Values values;
+    double cpuMs = NAN;
+    long long wakeUps = -1;
+    std::string wakeUpsByThread;
+};
+
+Idle measureIdle(const std::string& kelmoran, int seconds) {
+    Idle idle;
+    Child child(kelmoran, {"idle"});
+    const auto ready = child.nextValue(60s);
+    if (!ready || ready->first != "ready")
+        return idle;
+    const ProcessActivity before = activityOf(child.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const ProcessActivity after = activityOf(child.pid());
+    child.writeLine("report");
+    idle.values = child.valuesUntilEnd(30s);
+    child.wait(10s);
+
+    long long runNs = 0;
+    idle.wakeUps = 0;
+    for (const auto& [tid, now] : after) {
+        const auto then = before.find(tid);
+        const ThreadActivity start = then == before.end() ? ThreadActivity{} : then->second;
+        const long long wakeUps = now.voluntarySwitches - start.voluntarySwitches +
+                                  now.involuntarySwitches - start.involuntarySwitches;
+        runNs += now.runNs - start.runNs;
+        idle.wakeUps += wakeUps;
+        if (wakeUps)
+            idle.wakeUpsByThread += (idle.wakeUpsByThread.empty() ? "" : ", ") + now.name + " " +
+                                    std::to_string(wakeUps);
+    }
+    idle.cpuMs = double(runNs) / 1e6;
+    return idle;
+}
+
+void row(const std::string& measure, const std::string& kelmoran, const std::string& bare,
+         const std::string& target) {
+    std::printf("| %s | %s | %s | %s |\n", measure.c_str(), kelmoran.c_str(), bare.c_str(),
+                target.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || !std::getenv("DISPLAY")) {
+        std::fprintf(stderr,
+                     "usage: DISPLAY=:N %s KELMORAN_PROBE BARE_PROBE [START-UP RUNS] "
+                     "[PRESSES] [IDLE SECONDS]\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::string kelmoran = argv[1];
+    const std::string bare = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int presses = argc > 4 ? std::atoi(argv[4]) : 1000;
+    const int idleSeconds = argc > 5 ? std::atoi(argv[5]) : 10;
+
+    std::fprintf(stderr, "start-up: %d alternating runs of each...\n", runs);
+    const StartUps startUps = measureStartUps(kelmoran, bare, runs);
+    std::fprintf(stderr, "presses: %d...\n", presses);
+    Values press;
+    {
+        Child child(kelmoran, {"presses", std::to_string(presses)});
+        press = child.valuesUntilEnd(600s);
+        if (child.wait(10s) != 0)
+            press.clear();
+    }
+    std::fprintf(stderr, "idle: %d s with all three windows open...\n", idleSeconds);
+    const Idle idle = measureIdle(kelmoran, idleSeconds);
+
+    utsname system{};
+    uname(&system);
+    char date[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
+    std::printf("Kelmoran benchmarks, %s: %s, %u logical processors, Linux %s, Qt %s, "
+                "X server at %s\n\n",
+                date, cpuModel().c_str(), std::thread::hardware_concurrency(), system.release,
+                text(startUps.lastKelmoran, "qt").c_str(), std::getenv("DISPLAY"));
+
+    const double kelmoranStart = median(startUps.kelmoranMs);
+    const double bareStart = median(startUps.bareMs);
+    const double pressCount = number(press, "presses");
+    const auto ms = [&press](const char* key) { return fixed(number(press, key) / 1e6, 2); };
+    const double kelmoranPeak = number(idle.values, "peak_rss_kib") / 1024;
+    const double barePeak = number(startUps.lastBare, "peak_rss_kib") / 1024;
+
+    row("measure", "Kelmoran", "bare Qt window", "target");
+    row("---", "---", "---", "---");
+    row("start-up to first frame on screen, median of " +
+            std::to_string(startUps.kelmoranMs.size()) + " / " +
+            std::to_string(startUps.bareMs.size()) + " runs (ms)",
+        fixed(kelmoranStart, 1), fixed(bareStart, 1), "");
+    row("start-up, fastest and slowest run (ms)",
+        fixed(percentile(startUps.kelmoranMs, 0), 1) + " to " +
+            fixed(percentile(startUps.kelmoranMs, 1), 1),
+        fixed(percentile(startUps.bareMs, 0), 1) + " to " +
+            fixed(percentile(startUps.bareMs, 1), 1),
+        "");
+    row("start-up ratio Kelmoran / bare", fixed(kelmoranStart / bareStart, 2), "", "1.15 or less");
+    row("window size (pixels)", text(startUps.lastKelmoran, "window"),
+        text(startUps.lastBare, "window"), "the same");
+    row("press to the frame that shows state 1, median / 99th percentile / slowest of " +
+            fixed(pressCount, 0) + " (ms)",
+        ms("press_median_ns") + " / " + ms("press_p99_ns") + " / " + ms("press_max_ns"), "",
+        "99th percentile under 16");
+    row("release to the frame that shows state 0, median / 99th percentile / slowest (ms)",
+        ms("release_median_ns") + " / " + ms("release_p99_ns") + " / " + ms("release_max_ns"), "",
+        "99th percentile under 16");
+    row("frames in which exactly one of the two pictures had changed",
+        text(press, "half_changed_frames") + " of " + text(press, "frames") + " frames", "", "0");
+    row("peak resident memory (MiB): Kelmoran with all three windows open, the bare window",
+        fixed(kelmoranPeak, 1), fixed(barePeak, 1), "");
+    row("peak resident memory above the bare window (MiB)", fixed(kelmoranPeak - barePeak, 1), "",
+        "10 or less");
+    row("idle " + std::to_string(idleSeconds) + " s, three windows open: CPU time (ms)",
+        fixed(idle.cpuMs, 2), "", "none");
+    row("idle: wake-ups, all threads",
+        std::to_string(idle.wakeUps) +
+            (idle.wakeUpsByThread.empty() ? "" : " (" + idle.wakeUpsByThread + ")"),
+        "", "none");
+    row("idle: timer events delivered / timers registered",
+        text(idle.values, "idle_timer_events") + " / " + text(idle.values, "registered_timers") +
+            " (" + text(idle.values, "registered_timer_list") + ")",
+        "", "none");
+
+    const bool complete = startUps.failed == 0 && !press.empty() && !idle.values.empty();
+    if (!complete)
+        std::printf("\nIncomplete: %d start-up runs failed; presses %s; idle %s.\n",
+                    startUps.failed, press.empty() ? "failed" : "measured",
+                    idle.values.empty() ? "failed" : "measured");
+    return complete ? 0 : 1;
+}
