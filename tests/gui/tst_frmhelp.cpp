@@ -109,15 +109,7 @@ private Q_SLOTS:
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, presses);
-        QWidget* button = form_->cmdExit.widget();
-        QCOMPARE(QApplication::focusWidget(), button);
-        for (QWidget* widget : form_->window()->findChildren<QWidget*>())
-            if (widget != button)
-                QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
-        for (int i = 0; i < presses; ++i)
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QCOMPARE(QApplication::focusWidget(), button);
-        QVERIFY(form_->isLoaded());
+        checkFocusStaysOn(*form_, form_->cmdExit, key, modifiers, presses);
     }
 
     void theButtonClosesTheWindow_data() {
@@ -131,15 +123,8 @@ private Q_SLOTS:
 
     void theButtonClosesTheWindow() {
         QFETCH(Close, how);
-        const int loaded = forms::Runtime::loadedFormCount();
-        const QPointer<QWidget> window = form_->window();
-        closeBy(*form_, form_->cmdExit, how);
-        QTRY_VERIFY(!form_->isLoaded());
-        QVERIFY(window.isNull() || window->isHidden()); // gone, or hidden until it is deleted
-        QVERIFY(!form_->cmdExit.isLoaded() && !form_->Image1.isLoaded());
-        QCOMPARE(forms::Runtime::loadedFormCount(), loaded - 1);
-        processDeferredDeletes();
-        QVERIFY(window.isNull());
+        checkClosedBy(*form_, form_->cmdExit, how);
+        QVERIFY(!form_->Image1.isLoaded());
     }
 
     // Esc does not close the window: its button is no cancel button. Neither do other keys, nor

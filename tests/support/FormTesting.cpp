@@ -1,6 +1,10 @@
 #include "FormTesting.h"
 
+#include "forms/Runtime.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -39,4 +43,29 @@ void closeBy(forms::Form& form, forms::CommandButton& button, Close how) {
         form.window()->close();
         break;
     }
+}
+
+void checkFocusStaysOn(forms::Form& form, forms::CommandButton& button, Qt::Key key,
+                       Qt::KeyboardModifiers modifiers, int presses) {
+    QWidget* focused = button.widget();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    for (QWidget* widget : form.window()->findChildren<QWidget*>())
+        if (widget != focused)
+            QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(form.isLoaded());
+}
+
+void checkClosedBy(forms::Form& form, forms::CommandButton& button, Close how) {
+    const int loaded = forms::Runtime::loadedFormCount();
+    const QPointer<QWidget> window = form.window();
+    closeBy(form, button, how);
+    QTRY_VERIFY(!form.isLoaded());
+    QVERIFY(window.isNull() || window->isHidden()); // gone, or hidden until it is deleted
+    QVERIFY(!button.isLoaded());
+    QCOMPARE(forms::Runtime::loadedFormCount(), loaded - 1);
+    processDeferredDeletes();
+    QVERIFY(window.isNull());
 }

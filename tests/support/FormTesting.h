@@ -24,3 +24,13 @@ enum class Close { ButtonClick, Space, Return, KeypadEnter, Escape, CloseBox };
 void closeBy(forms::Form& form, forms::CommandButton& button, Close how);
 
 Q_DECLARE_METATYPE(Close)
+
+// Checks that the button is the only control of the form that takes the focus, and that
+// pressing the key (Tab, Shift+Tab) that many times leaves the focus on it. Failures are
+// recorded in the running test; the caller returns if QTest::currentTestFailed().
+void checkFocusStaysOn(forms::Form& form, forms::CommandButton& button, Qt::Key key,
+                       Qt::KeyboardModifiers modifiers, int presses);
+
+// Closes the form that way and checks that it is unloaded at once, counted so, its controls
+// unloaded, and its window deleted after the event.
+void checkClosedBy(forms::Form& form, forms::CommandButton& button, Close how);
