@@ -4,6 +4,8 @@
 // library, so that the Linux test runs it against a registry in memory and the Windows test
 // against the real registry under Wine. Every text is in the ANSI code page, byte for byte.
 
+#include "forms/RuntimeError.h"
+#include "info_windows/RegistryValueReader.h"
 #include "platform/registry/RegistryStore.h"
 
 #include <cstddef>
@@ -115,6 +117,30 @@ inline const std::vector<Case>& cases() {
         {"raw value of 0 bytes", stored, REG_BINARY, none, kept, false, kept, 5},
     };
     return table;
+}
+
+// What one call of the reader gave for a case: its result, the run-time error it raised (0 for
+// none), and KeyVal after the call.
+struct Outcome {
+    bool result = false;
+    int error = 0;
+    std::string keyVal;
+};
+
+// Asks the reader of `registry` for the case's key and value below `root`, with the case's
+// KeyVal on entry, as the system-information launcher asks.
+inline Outcome readAskedValue(platform::RegistryStore& registry, std::int32_t root, const Case& c) {
+    RegistryValueReader reader(registry);
+    std::string keyName = kAskedKey;
+    std::string valueName = kAskedValue;
+    Outcome outcome;
+    outcome.keyVal = c.keyValOnEntry;
+    try {
+        outcome.result = reader.GetKeyValue(root, keyName, valueName, outcome.keyVal);
+    } catch (const forms::RuntimeError& raised) {
+        outcome.error = raised.Number();
+    }
+    return outcome;
 }
 
 } // namespace getkeyvalue_cases

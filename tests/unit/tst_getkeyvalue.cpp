@@ -78,23 +78,13 @@ void GetKeyValueTest::readsValue() {
         break;
     }
 
-    RegistryValueReader reader(registry);
-    std::int32_t root = HKEY_LOCAL_MACHINE;
-    std::string keyName = getkeyvalue_cases::kAskedKey;
-    std::string valueName = getkeyvalue_cases::kAskedValue;
-    std::string keyVal = c.keyValOnEntry;
-    bool result = false;
-    int error = 0;
-    try {
-        result = reader.GetKeyValue(root, keyName, valueName, keyVal);
-    } catch (const forms::RuntimeError& raised) {
-        error = raised.Number();
-    }
+    const getkeyvalue_cases::Outcome outcome =
+        getkeyvalue_cases::readAskedValue(registry, HKEY_LOCAL_MACHINE, c);
 
-    QCOMPARE(error, c.expectedError);
+    QCOMPARE(outcome.error, c.expectedError);
     if (c.expectedError == 0)
-        QCOMPARE(result, c.expectedResult);
-    QCOMPARE(stored(keyVal), stored(c.expectedKeyVal));
+        QCOMPARE(outcome.result, c.expectedResult);
+    QCOMPARE(stored(outcome.keyVal), stored(c.expectedKeyVal));
     QCOMPARE(registry.openKeyCount(), 0);
 }
 

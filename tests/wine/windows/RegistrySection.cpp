@@ -74,23 +74,13 @@ void runRegistrySection(Checks& checks, const std::vector<std::string>&) {
                                expectedWideSize(c));
 
         CountingRegistry registry(platform::systemRegistry());
-        RegistryValueReader reader(registry);
-        std::int32_t root = kAskedRoot;
-        std::string keyName = getkeyvalue_cases::kAskedKey;
-        std::string valueName = getkeyvalue_cases::kAskedValue;
-        std::string keyVal = c.keyValOnEntry;
-        bool result = false;
-        int error = 0;
-        try {
-            result = reader.GetKeyValue(root, keyName, valueName, keyVal);
-        } catch (const forms::RuntimeError& raised) {
-            error = raised.Number();
-        }
+        const getkeyvalue_cases::Outcome outcome =
+            getkeyvalue_cases::readAskedValue(registry, kAskedRoot, c);
 
-        checks.expectEqual(name + ": error", error, c.expectedError);
+        checks.expectEqual(name + ": error", outcome.error, c.expectedError);
         if (c.expectedError == 0)
-            checks.expectEqual(name + ": result", result, c.expectedResult);
-        checks.expectEqual(name + ": KeyVal", keyVal, c.expectedKeyVal);
+            checks.expectEqual(name + ": result", outcome.result, c.expectedResult);
+        checks.expectEqual(name + ": KeyVal", outcome.keyVal, c.expectedKeyVal);
         checks.expectEqual(name + ": every opened key closed", registry.openKeys, 0);
     }
     checks.expect(clear(), "GetKeyValue: fixtures removed");
