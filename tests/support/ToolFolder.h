@@ -87,6 +87,22 @@ public:
         return found;
     }
 
+    // The folder's programs, other than `started`, that ran at all.
+    QStringList programsThatRanBesides(const QString& started) const {
+        QStringList ran;
+        for (const QString& program : programs_)
+            if (program != started && !runsOf(program).isEmpty())
+                ran.append(program);
+        return ran;
+    }
+
+    // What the folder holds but `started`'s own record of its runs.
+    QStringList contentsBesidesRecordOf(const QString& started) const {
+        QStringList found = contents();
+        found.removeOne(started + QStringLiteral(".ran"));
+        return found;
+    }
+
 private:
     static bool write(const QString& path, const QByteArray& content, bool runnable) {
         QFile file(path);

@@ -130,12 +130,9 @@ void ProgramStartFileTestTest::startsExactlyThatProgram() {
     }
     // Give a program started by mistake the time to show itself.
     QTest::qWait(200);
-    for (const QString& program : folder.programs())
-        if (program != startedProgram)
-            QVERIFY2(folder.runsOf(program).isEmpty(), qPrintable(program));
-    QStringList contentsAfter = folder.contents();
-    contentsAfter.removeOne(startedProgram + QStringLiteral(".ran"));
-    QCOMPARE(contentsAfter, contentsBefore);
+    QCOMPARE(folder.programsThatRanBesides(startedProgram), QStringList());
+    // Nothing written: the folder holds what it held, plus the started program's own record.
+    QCOMPARE(folder.contentsBesidesRecordOf(startedProgram), contentsBefore);
 }
 
 void ProgramStartFileTestTest::startsDetachedAndReturnsAtOnce() {
