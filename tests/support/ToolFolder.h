@@ -65,8 +65,6 @@ public:
         return true;
     }
 
-    QStringList programs() const { return programs_; }
-
     // One "argument count|started as" line for each run of the program.
     QStringList runsOf(const QString& program) const {
         QFile log(dir_.filePath(program + QStringLiteral(".ran")));
