@@ -1,7 +1,8 @@
+#include "KelmoranProgram.h"
+
 #include "demonstration/frmMain.h"
 
-#include "forms/Runtime.h"
-
 int main(int argc, char** argv) {
-    return forms::Runtime::run(argc, argv, [] { return std::make_unique<frmMain>(); });
+    return forms::Runtime::run(argc, argv, kelmoranProgram(), forms::startPlatformToolkit,
+                               [] { return std::make_unique<frmMain>(); });
 }

@@ -1,4 +1,5 @@
 #include "IdleRun.h"
+#include "forms/qt/QtAccess.h"
 
 #include "MainWindowPictures.h"
 #include "PressRun.h"
@@ -41,8 +42,8 @@ void IdleRun::openTheOtherWindows() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     xserver::movePointer(screen.bottomRight() - QPoint(1, 1));
     xserver::flush();
-    form_.mnuHelp.action()->trigger();
-    form_.mnuAbaut.action()->trigger();
+    forms::qt::actionOf(form_.mnuHelp)->trigger();
+    forms::qt::actionOf(form_.mnuAbaut)->trigger();
     poll_.setInterval(50);
     QObject::connect(&poll_, &QTimer::timeout, this, &IdleRun::waitUntilShown);
     poll_.start();
@@ -50,8 +51,8 @@ void IdleRun::openTheOtherWindows() {
 
 void IdleRun::waitUntilShown() {
     const auto shown = [](const forms::Form* form) {
-        return form && form->isLoaded() && form->window()->windowHandle() &&
-               form->window()->windowHandle()->isExposed();
+        return form && form->isLoaded() && forms::qt::windowOf(*form)->windowHandle() &&
+               forms::qt::windowOf(*form)->windowHandle()->isExposed();
     };
     if (!shown(&form_) || !shown(form_.helpWindow()) || !shown(form_.aboutWindow()))
         return;

@@ -1,13 +1,15 @@
 #include "MainWindowPictures.h"
+#include "forms/qt/QtAccess.h"
 
 #include "Pixels.h"
 
 #include "demonstration/frmMain.h"
+#include "forms/qt/QtUnits.h"
 
 namespace {
 
 QImage bitmap(const forms::Image& image, const QRect& shownPart) {
-    return QImage(QString::fromLatin1(image.design().Picture))
+    return QImage(forms::qt::assetPath(image.design().Picture))
         .convertToFormat(QImage::Format_RGB32)
         .copy(shownPart);
 }
@@ -15,11 +17,12 @@ QImage bitmap(const forms::Image& image, const QRect& shownPart) {
 } // namespace
 
 MainWindowPictures::MainWindowPictures(const frmMain& form) {
-    QWidget* window = form.window();
-    QWidget* client = form.clientArea();
+    QWidget* window = forms::qt::windowOf(form);
+    QWidget* client = forms::qt::clientAreaOf(form);
     const QRect clientRect(client->mapTo(window, QPoint(0, 0)), client->size());
     const auto pair = [&](const forms::Image& zero, const forms::Image& one) {
-        const QRect widgetRect(zero.widget()->mapTo(window, QPoint(0, 0)), zero.widget()->size());
+        const QRect widgetRect(forms::qt::widgetOf(zero)->mapTo(window, QPoint(0, 0)),
+                               forms::qt::widgetOf(zero)->size());
         const QRect place = widgetRect.intersected(clientRect);
         const QRect shownPart(place.topLeft() - widgetRect.topLeft(), place.size());
         return Pair{place, bitmap(zero, shownPart), bitmap(one, shownPart)};

@@ -1,4 +1,5 @@
 #include "PressRun.h"
+#include "forms/qt/QtAccess.h"
 
 #include "Report.h"
 #include "Statistics.h"
@@ -34,7 +35,7 @@ PressRun::PressRun(frmMain& form, int presses, QObject* parent)
 }
 
 bool PressRun::eventFilter(QObject* watched, QEvent* event) {
-    if (!form_.isLoaded() || watched != form_.cmdPush.widget() || awaited_)
+    if (!form_.isLoaded() || watched != forms::qt::widgetOf(form_.cmdPush) || awaited_)
         return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
@@ -61,7 +62,7 @@ void PressRun::onFrame(const QImage& shown, BenchClock::time_point at) {
             return;
         // The first frame of state 0: the pointer goes to the button's middle, and the run begins.
         started_ = true;
-        QWidget* button = form_.cmdPush.widget();
+        QWidget* button = forms::qt::widgetOf(form_.cmdPush);
         const QPoint middle = button->mapTo(button->window(), button->rect().center());
         xserver::movePointer(xserver::onScreen(*mainWindow(form_), middle));
         QMetaObject::invokeMethod(this, &PressRun::sendNext, Qt::QueuedConnection);

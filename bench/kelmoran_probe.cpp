@@ -9,7 +9,9 @@
 #include "MainWindowPictures.h"
 #include "PressRun.h"
 #include "Report.h"
+#include "forms/qt/QtAccess.h"
 
+#include "KelmoranProgram.h"
 #include "demonstration/frmMain.h"
 #include "forms/Runtime.h"
 
@@ -55,7 +57,7 @@ private:
 } // namespace
 
 QWindow* mainWindow(const frmMain& form) {
-    return form.isLoaded() ? form.window()->windowHandle() : nullptr;
+    return form.isLoaded() ? forms::qt::windowOf(form)->windowHandle() : nullptr;
 }
 
 int main(int argc, char** argv) {
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s startup | presses N | idle\n", argv[0]);
         return 2;
     }
-    return forms::Runtime::run(1, argv, [&] {
+    return forms::Runtime::run(1, argv, kelmoranProgram(), forms::startPlatformToolkit, [&] {
         auto form = std::make_unique<frmMain>();
         // Children of the application: they go with it, after the form.
         QObject* app = QCoreApplication::instance();

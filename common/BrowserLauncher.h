@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "forms/String.h"
 
 #include <cstdint>
 
@@ -12,4 +12,4 @@ class Form;
 // with the form's window as the parent of anything the shell shows. What the shell answers is
 // not looked at: a launch that fails is not reported, and the next call simply tries again.
 // Each form with a web link calls this from its own RunBrowser.
-void runBrowser(const forms::Form& form, const QString& strURL, std::int16_t iWindowStyle);
+void runBrowser(const forms::Form& form, const forms::String& strURL, std::int16_t iWindowStyle);

@@ -15,7 +15,7 @@ forms::LabelDesign webLinkLabelDesign(int left, int top, int width, int height, 
         .ForeColor = 0x00FF0000,
         .Font = {.Name = u"MS Sans Serif", .Size = 8.25, .Weight = 700, .Charset = 204},
         .MousePointer = forms::CustomPointer,
-        .MouseIcon = ":/assets/link.cur",
+        .MouseIcon = "link.cur",
         .ToolTipText = u"Сайт Vorduna",
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "forms/String.h"
 
 // The makers' web site: the caption of every web-link label and the address each one opens.
 // It lies under the reserved domain "example", so the program never sends a pupil to a
@@ -10,8 +10,8 @@ namespace WebSite {
 inline constexpr char16_t Address[] = u"https://vorduna.example/";
 
 // A fresh copy of the address, for one call that may change the text it is given.
-inline QString addressCopy() {
-    return QString::fromUtf16(Address);
+inline forms::String addressCopy() {
+    return Address;
 }
 
 } // namespace WebSite

@@ -14,7 +14,7 @@ frmMain::frmMain()
           .BackColor = 0x00FFFFFF,
           .ScaleMode = 1,
           .BorderStyle = FixedSingle,
-          .Icon = ":/assets/kelmoran.ico",
+          .Icon = "kelmoran.ico",
           .MaxButton = false,
           .ClientWidth = 8475,
           .ClientHeight = 5310,
@@ -35,26 +35,26 @@ frmMain::frmMain()
                          .Top = 240,
                          .Width = 5730,
                          .Height = 3975,
-                         .Picture = ":/assets/transm1.bmp"}),
+                         .Picture = "transm1.bmp"}),
       imgTransm0(*this, {.Name = "imgTransm0",
                          .Left = 240,
                          .Top = 240,
                          .Width = 5730,
                          .Height = 3975,
-                         .Picture = ":/assets/transm0.bmp"}),
+                         .Picture = "transm0.bmp"}),
       imgMasya1(*this, {.Name = "imgMasya1",
                         .Left = 6000,
                         .Top = 600,
                         .Width = 2550,
                         .Height = 2025,
-                        .Picture = ":/assets/masya1.bmp",
+                        .Picture = "masya1.bmp",
                         .ToolTipText = u"Масяня"}),
       imgMasya0(*this, {.Name = "imgMasya0",
                         .Left = 6000,
                         .Top = 600,
                         .Width = 2550,
                         .Height = 2025,
-                        .Picture = ":/assets/masya0.bmp",
+                        .Picture = "masya0.bmp",
                         .ToolTipText = u"Масяня"}),
       mnuHelp(*this, {.Name = "mnuHelp", .Caption = u"&Пояснения..."}),
       mnuAbaut(*this, {.Name = "mnuAbaut", .Caption = u"&О программе..."}) {
@@ -86,13 +86,13 @@ void frmMain::cmdPush_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float 
     imgTransm1.setVisible(false);
 }
 
-void frmMain::RunBrowser(QString& strURL, std::int16_t& iWindowStyle) {
+void frmMain::RunBrowser(forms::String& strURL, std::int16_t& iWindowStyle) {
     runBrowser(*this, strURL, iWindowStyle);
 }
 
 void frmMain::lblWebSite_Click() {
     std::int16_t windowStyle = 1; // a normal window
-    QString url = WebSite::addressCopy();
+    forms::String url = WebSite::addressCopy();
     RunBrowser(url, windowStyle);
 }
 

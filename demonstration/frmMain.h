@@ -6,8 +6,6 @@
 #include "forms/Label.h"
 #include "forms/MenuItem.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <memory>
 
@@ -25,7 +23,7 @@ public:
     ~frmMain() override;
 
     // Opens an address in the default web browser, with this window as the parent window.
-    void RunBrowser(QString& strURL, std::int16_t& iWindowStyle);
+    void RunBrowser(forms::String& strURL, std::int16_t& iWindowStyle);
 
     // The controls, front first.
     forms::CommandButton cmdPush;

@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "Event.h"
+#include "MouseInput.h"
 #include "Units.h"
 
 namespace forms {
@@ -21,10 +22,10 @@ struct CommandButtonDesign {
     FontDesign Font = {};
 };
 
-// A command button. Unlike a plain Qt push button it raises MouseDown and MouseUp for every
-// mouse button, each press followed by its release on the same button wherever the pointer
-// goes; Click comes from the left button, Space, and Enter while it has the focus; a default
-// button also clicks on Enter and a cancel button on Esc anywhere in its form.
+// A command button. It raises MouseDown and MouseUp for every mouse button, each press followed
+// by its release on the same button wherever the pointer goes, and a release only for a button
+// that went down on it; Click comes from the left button, Space, and Enter while it has the
+// focus; a default button also clicks on Enter and a cancel button on Esc anywhere in its form.
 class CommandButton final : public Control {
 public:
     CommandButton(Form& form, const CommandButtonDesign& design);
@@ -36,15 +37,28 @@ public:
     bool isDefault() const { return design_.Default; }
     bool isCancel() const { return design_.Cancel; }
     int tabIndex() const override { return design_.TabIndex; }
+    bool takesFocus() const override { return true; }
     const CommandButtonDesign& design() const { return design_; }
 
     // Clicks the button as a key would: the pressed look, then Click.
     void press();
 
+    // What a back end reports: a mouse button went down or up on this button (a release
+    // wherever the pointer is, while the window system routes the mouse to the button), and a
+    // click by the left button, by Space or by press().
+    void mousePressed(const MouseInput& input);
+    void mouseReleased(const MouseInput& input);
+    void clicked();
+
+    // Which mouse buttons went down on this button and are not yet up (MouseButtonCode flags).
+    int heldButtons() const { return heldButtons_; }
+
 private:
-    QWidget* createWidget(QWidget* clientArea) override;
+    NativeControl* createNative(NativeForm& form) override;
+    void resetState() override { heldButtons_ = 0; }
 
     CommandButtonDesign design_;
+    int heldButtons_ = 0;
 };
 
 } // namespace forms

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 namespace forms {
 
 class Form;
+class NativeControl;
+class NativeForm;
 
 // A control of a form: a member of its form's class, declared in the form's stacking order,
-// front first. The control keeps its design for the whole life of the form instance; its widget
-// exists only while the form is loaded and is built afresh from the design at every load.
+// front first. The control keeps its design for the whole life of the form instance; its native
+// part exists only while the form is loaded and is built afresh from the design at every load.
 class Control {
 public:
     Control(const Control&) = delete;
@@ -17,32 +16,36 @@ public:
     virtual ~Control() = default;
 
     const char* Name() const { return name_; }
-    bool isLoaded() const { return !widget_.isNull(); }
+    Form& form() const { return form_; }
+    bool isLoaded() const { return native_ != nullptr; }
 
-    // The control's widget while its form is loaded, else null. For tests and the runtime.
-    QWidget* widget() const { return widget_.data(); }
+    // The control's native part while its form is loaded, else null: for back ends and tests.
+    NativeControl* native() const { return native_; }
 
     // The designed tab index, or -1 for a control that has none.
     virtual int tabIndex() const { return -1; }
+    // Whether the control takes the keyboard focus; only command buttons do.
+    virtual bool takesFocus() const { return false; }
 
 protected:
     Control(Form& form, const char* name);
 
-    // Builds the widget from the design inside the form's client area. Places and sizes are in
-    // twips; placeInTwips converts them in one place.
-    virtual QWidget* createWidget(QWidget* clientArea) = 0;
-    static void placeInTwips(QWidget* widget, int left, int top, int width, int height);
+    // Asks the form's native window for this control's native part, built from the design.
+    virtual NativeControl* createNative(NativeForm& form) = 0;
+    // Called at each load before the native part is built, to start from the design again.
+    virtual void resetState() {}
 
-    // The widget, or a run-time error when the form is not loaded.
-    QWidget* loadedWidget() const;
+    // The native part, or a run-time error when the form is not loaded.
+    NativeControl& loadedNative() const;
 
 private:
     friend class Form;
-    void load(QWidget* clientArea);
-    void unload() { widget_.clear(); }
+    void load(NativeForm& form);
+    void unload() { native_ = nullptr; }
 
+    Form& form_;
     const char* name_;
-    QPointer<QWidget> widget_;
+    NativeControl* native_ = nullptr;
 };
 
 } // namespace forms

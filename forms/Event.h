@@ -5,12 +5,14 @@
 
 namespace forms {
 
-// Hands an error that escaped a handler to the runtime (defined with the runtime's start-up).
-void reportUntrappedError(const std::exception& error);
+// Hands an error that escaped a handler to the runtime, which reports it and ends the program.
+// It is called from inside the catch block, so the error is the current exception.
+void reportUntrappedError();
 
 // One event of a control or form. Its form binds one handler to it, named by control and event
 // (cmdPush_MouseDown), and the runtime raises it. Raising an event with no handler does nothing.
-// An error that the handler does not trap ends in the runtime, never in Qt's event loop.
+// An error that the handler does not trap, of whatever type, ends in the runtime, never in the
+// toolkit's event loop.
 template <typename... Args> class Event {
 public:
     template <typename FormType> void bind(FormType* form, void (FormType::*handler)(Args...)) {
@@ -24,8 +26,8 @@ public:
             return;
         try {
             handler_(args...);
-        } catch (const std::exception& error) {
-            reportUntrappedError(error);
+        } catch (...) {
+            reportUntrappedError();
         }
     }
 

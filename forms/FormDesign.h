@@ -16,9 +16,9 @@ struct FormDesign {
     const char16_t* Caption = u"";
     std::uint32_t BackColor = SystemButtonFace;
     int ScaleMode = 1;             // stored for the record; every place is in twips
-    const char* Picture = nullptr; // resource path of a background picture, drawn at (0, 0)
+    const char* Picture = nullptr; // asset name of a background picture, drawn at (0, 0)
     FormBorder BorderStyle = Sizable;
-    const char* Icon = nullptr; // resource path of the window's icon
+    const char* Icon = nullptr; // asset name of the window's icon
     bool ControlBox = true;
     bool MaxButton = true;
     bool MinButton = true;

@@ -1,30 +1,25 @@
 #include "Image.h"
 
-#include <QLabel>
+#include "Backend.h"
 
 namespace forms {
 
-Image::Image(Form& form, const ImageDesign& design) : Control(form, design.Name), design_(design) {}
+Image::Image(Form& form, const ImageDesign& design)
+    : Control(form, design.Name), design_(design), visible_(design.Visible) {}
 
-QWidget* Image::createWidget(QWidget* clientArea) {
-    auto* image = new QLabel(clientArea);
-    if (design_.Picture)
-        image->setPixmap(QPixmap(QString::fromLatin1(design_.Picture)));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setScaledContents(false);
-    image->setFocusPolicy(Qt::NoFocus);
-    image->setToolTip(QString::fromUtf16(design_.ToolTipText));
-    placeInTwips(image, design_.Left, design_.Top, design_.Width, design_.Height);
-    image->setVisible(design_.Visible);
-    return image;
+NativeControl* Image::createNative(NativeForm& form) {
+    return form.addImage(*this);
 }
 
 void Image::setVisible(bool visible) {
-    loadedWidget()->setVisible(visible);
+    NativeControl& native = loadedNative();
+    visible_ = visible;
+    native.setVisible(visible);
 }
 
 bool Image::isVisible() const {
-    return !loadedWidget()->isHidden();
+    loadedNative();
+    return visible_;
 }
 
 } // namespace forms

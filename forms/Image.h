@@ -10,7 +10,7 @@ struct ImageDesign {
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    const char* Picture = nullptr; // resource path of a bitmap
+    const char* Picture = nullptr; // asset name of a bitmap
     const char16_t* ToolTipText = u"";
     bool Visible = true;
 };
@@ -28,9 +28,11 @@ public:
     const ImageDesign& design() const { return design_; }
 
 private:
-    QWidget* createWidget(QWidget* clientArea) override;
+    NativeControl* createNative(NativeForm& form) override;
+    void resetState() override { visible_ = design_.Visible; }
 
     ImageDesign design_;
+    bool visible_ = true;
 };
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "Event.h"
+#include "MouseInput.h"
 #include "Units.h"
 
 #include <cstdint>
@@ -23,13 +24,13 @@ struct LabelDesign {
     std::uint32_t ForeColor = SystemButtonText;
     FontDesign Font = {};
     int MousePointer = 0;
-    const char* MouseIcon = nullptr; // resource path of a cursor file
+    const char* MouseIcon = nullptr; // asset name of a cursor
     const char16_t* ToolTipText = u"";
 };
 
 // A label: text on an opaque background, left-aligned and wrapped at word boundaries within its
-// fixed box. It never takes the focus. Click comes from a click of the left button inside it;
-// the second click of a double click raises no second Click.
+// fixed box. It never takes the focus. Click comes from a press and a release of the left button
+// inside it; the second press of a double click starts no second Click.
 class Label final : public Control {
 public:
     Label(Form& form, const LabelDesign& design);
@@ -39,10 +40,18 @@ public:
     int tabIndex() const override { return design_.TabIndex; }
     const LabelDesign& design() const { return design_; }
 
+    // What a back end reports: a mouse button went down on the label, or up after going down
+    // on it, with the place relative to the label's top left corner.
+    void mousePressed(const MouseInput& input);
+    void mouseReleased(const MouseInput& input);
+
 private:
-    QWidget* createWidget(QWidget* clientArea) override;
+    NativeControl* createNative(NativeForm& form) override;
+    void resetState() override { pressed_ = false; }
+    bool contains(double x, double y) const;
 
     LabelDesign design_;
+    bool pressed_ = false;
 };
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Geometry.h"
 #include "Units.h"
 
 #include <cstdint>
@@ -27,9 +28,12 @@ public:
     Line(Form& form, const LineDesign& design);
 
     const LineDesign& design() const { return design_; }
+    // The pixels the line covers in its form's client area: a thick pen is centred on the line,
+    // a one-pixel pen lies on it.
+    Rect pixelRect() const;
 
 private:
-    QWidget* createWidget(QWidget* clientArea) override;
+    NativeControl* createNative(NativeForm& form) override;
 
     LineDesign design_;
 };

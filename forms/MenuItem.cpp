@@ -1,21 +1,22 @@
 #include "MenuItem.h"
 
+#include "Backend.h"
 #include "Form.h"
-
-#include <QAction>
-#include <QMenuBar>
 
 namespace forms {
 
-MenuItem::MenuItem(Form& form, const MenuItemDesign& design) : design_(design) {
+MenuItem::MenuItem(Form& form, const MenuItemDesign& design) : form_(form), design_(design) {
     form.addMenuItem(this);
 }
 
-void MenuItem::load(QMenuBar* menuBar) {
-    QAction* action = menuBar->addAction(QString::fromUtf16(design_.Caption));
-    action->setObjectName(QString::fromLatin1(design_.Name));
-    action_ = action;
-    QObject::connect(action, &QAction::triggered, action, [this] { Click.raise(); });
+void MenuItem::load(NativeForm& form) {
+    form.addMenuItem(*this);
+    loaded_ = true;
+}
+
+void MenuItem::chosen() {
+    if (loaded_)
+        Click.raise();
 }
 
 } // namespace forms

@@ -2,14 +2,10 @@
 
 #include "Event.h"
 
-#include <QPointer>
-
-class QAction;
-class QMenuBar;
-
 namespace forms {
 
 class Form;
+class NativeForm;
 
 struct MenuItemDesign {
     const char* Name;
@@ -28,16 +24,20 @@ public:
 
     const char* Name() const { return design_.Name; }
     const MenuItemDesign& design() const { return design_; }
-    // The entry's action while its form is loaded, else null. For tests.
-    QAction* action() const { return action_.data(); }
+    Form& form() const { return form_; }
+    bool isLoaded() const { return loaded_; }
+
+    // What a back end reports: the user chose the entry.
+    void chosen();
 
 private:
     friend class Form;
-    void load(QMenuBar* menuBar);
-    void unload() { action_.clear(); }
+    void load(NativeForm& form);
+    void unload() { loaded_ = false; }
 
+    Form& form_;
     MenuItemDesign design_;
-    QPointer<QAction> action_;
+    bool loaded_ = false;
 };
 
 } // namespace forms

@@ -1,9 +1,7 @@
 #include "MessageBox.h"
 
-#include "App.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include "Backend.h"
+#include "Runtime.h"
 
 namespace forms {
 namespace {
@@ -13,22 +11,14 @@ MessageBoxHook& hook() {
     return instance;
 }
 
-int showRealBox(const MessageBoxRequest& request) {
-    // Buttons code 0 (one OK button) is the only style the program asks for.
-    QWidget* owner = request.owner ? QWidget::find(static_cast<WId>(request.owner)) : nullptr;
-    QMessageBox box(QMessageBox::NoIcon, request.caption, request.prompt, QMessageBox::Ok,
-                    owner ? owner : QApplication::activeWindow());
-    box.exec();
-    return 1; // OK
-}
-
 } // namespace
 
-int MsgBox(const QString& prompt, int buttons, const QString& title, quintptr owner) {
-    const MessageBoxRequest request{prompt, buttons, title.isEmpty() ? App::Title() : title, owner};
+int MsgBox(const String& prompt, int buttons, const String& title, WindowHandle owner) {
+    const MessageBoxRequest request{prompt, buttons,
+                                    title.empty() ? Runtime::program().Title : title, owner};
     if (hook())
         return hook()(request);
-    return showRealBox(request);
+    return Runtime::toolkit().showMessageBox(request);
 }
 
 void setMessageBoxHook(MessageBoxHook newHook) {

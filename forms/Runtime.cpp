@@ -1,73 +1,123 @@
 #include "Runtime.h"
 
-#include "DisplayCheck.h"
+#include "Backend.h"
 #include "Event.h"
 #include "Form.h"
 #include "MessageBox.h"
 #include "RuntimeError.h"
 
-#include <QApplication>
-#include <QFont>
+#include <exception>
+#include <stdexcept>
 
 namespace forms {
 namespace {
 
-int loadedForms = 0;
-bool endWithLastForm = false;
+struct RuntimeState {
+    Toolkit* toolkit = nullptr;
+    ProgramIdentity program;
+    int loadedForms = 0;
+    // Only the program's own run ends with its last form; tests keep their loop.
+    bool endWithLastForm = false;
+};
+
+RuntimeState& state() {
+    static RuntimeState instance;
+    return instance;
+}
+
+String fromUtf8(const char* text) {
+    // The descriptions the program raises are ASCII; anything else shows as '?'.
+    String converted;
+    for (const char* c = text; *c; ++c)
+        converted += static_cast<unsigned char>(*c) < 0x80 ? char16_t(*c) : u'?';
+    return converted;
+}
 
 } // namespace
 
-void Runtime::applyApplicationSettings() {
-    // "MS Sans Serif" is not on this platform; Liberation Sans has the metrics closest to it,
-    // so designed texts fit their boxes as designed.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setQuitOnLastWindowClosed(false);
+void Runtime::identify(const ProgramIdentity& program) {
+    state().program = program;
 }
 
-int Runtime::run(int argc, char** argv, const std::function<std::unique_ptr<Form>()>& startUpForm) {
-    if (!displayReachableOrReported())
-        return 1;
-    // Kelmoran takes no command-line arguments, so Qt is given the program's name alone: none of
-    // Qt's own options (-style, -reverse, -qwindowgeometry, -platform...) can change the windows.
-    // Qt's environment variables still apply.
-    static char fallbackName[] = "kelmoran";
-    char* programName = argc > 0 && argv[0] ? argv[0] : fallbackName;
-    int qtArgumentCount = 1;
-    char* qtArguments[] = {programName, nullptr};
-    QApplication application(qtArgumentCount, qtArguments);
-    // The name of the installed desktop entry, set in packaging/CMakeLists.txt: a Wayland shell
-    // takes the windows' icon and name from that entry (X11 shells go by the window class).
-    QGuiApplication::setDesktopFileName(QStringLiteral(KELMORAN_APP_ID));
-    applyApplicationSettings();
-    endWithLastForm = true;
-    const std::unique_ptr<Form> form = startUpForm();
-    form->Show();
-    return QApplication::exec();
+void Runtime::useToolkit(Toolkit& toolkit) {
+    state().toolkit = &toolkit;
+}
+
+Toolkit& Runtime::toolkit() {
+    if (!state().toolkit)
+        throw std::logic_error("the forms runtime has no toolkit");
+    return *state().toolkit;
+}
+
+const ProgramIdentity& Runtime::program() {
+    return state().program;
 }
 
 int Runtime::loadedFormCount() {
-    return loadedForms;
+    return state().loadedForms;
 }
 
 void Runtime::formLoaded() {
-    ++loadedForms;
+    ++state().loadedForms;
 }
 
 void Runtime::formUnloaded() {
-    if (--loadedForms == 0 && endWithLastForm)
-        QCoreApplication::exit(0);
+    if (--state().loadedForms == 0)
+        endProgram(0);
 }
 
-void reportUntrappedError(const std::exception& error) {
+void Runtime::endProgram(int status) {
+    if (state().endWithLastForm && state().toolkit)
+        state().toolkit->quit(status);
+}
+
+void Runtime::endWithLastForm(bool end) {
+    state().endWithLastForm = end;
+}
+
+int Runtime::run(int argc, char** argv, const ProgramIdentity& program, ToolkitStart startToolkit,
+                 const StartUpForm& startUpForm) {
+    const std::unique_ptr<Toolkit> toolkit = startToolkit(argc, argv, program);
+    if (!toolkit)
+        return 1;
+    identify(program);
+    useToolkit(*toolkit);
+    endWithLastForm(true);
+    int status = 1;
+    try {
+        const std::unique_ptr<Form> form = startUpForm();
+        form->Show();
+        status = toolkit->runMessageLoop();
+    } catch (...) {
+        // The start-up form's construction and its Load run outside any handler's trap.
+        reportUntrappedError();
+        status = 1;
+    }
+    endWithLastForm(false);
+    return status;
+}
+
+void reportUntrappedError() {
     // An error that no trap caught ends the program, after saying which error it was.
     int number = 0;
-    if (const auto* runtimeError = dynamic_cast<const RuntimeError*>(&error))
-        number = runtimeError->Number();
-    MsgBox(QStringLiteral("Run-time error '%1':\n\n%2")
-               .arg(number)
-               .arg(QString::fromUtf8(error.what())));
-    if (endWithLastForm)
-        QCoreApplication::exit(1);
+    String description = u"Unknown error";
+    try {
+        throw;
+    } catch (const RuntimeError& error) {
+        number = error.Number();
+        description = fromUtf8(error.what());
+    } catch (const std::exception& error) {
+        description = fromUtf8(error.what());
+    } catch (...) {
+    }
+    const std::u16string message =
+        u"Run-time error '" + fromUtf8(std::to_string(number).c_str()) + u"':\n\n" + description;
+    try {
+        MsgBox(message);
+    } catch (...) {
+        // Nothing more can be said; the program still ends.
+    }
+    Runtime::endProgram(1);
 }
 
 } // namespace forms

@@ -1,29 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "platform/runtime/RuntimeError.h"
 
 namespace forms {
 
-// A run-time error of the forms runtime: a failing form or control operation throws it with the
-// error number the handler's error trap sees. Only a routine that sets an error trap catches it;
-// anything else lets it travel up to the runtime's event dispatch.
-class RuntimeError : public std::runtime_error {
-public:
-    // The error numbers the program's own operations raise.
-    static constexpr int InvalidProcedureCall = 5;
-    static constexpr int FileNotFound = 53;
-    static constexpr int ObjectNotLoaded = 364;
-
-    explicit RuntimeError(int number, const std::string& description = {})
-        : std::runtime_error(description.empty() ? "Run-time error " + std::to_string(number)
-                                                 : description),
-          number_(number) {}
-
-    int Number() const noexcept { return number_; }
-
-private:
-    int number_;
-};
+// The forms' run-time error is the one that the platform's services raise too.
+using platform::RuntimeError;
 
 } // namespace forms

@@ -8,43 +8,39 @@ int pixelsFromTwips(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
 
+float twipsFromPixels(double pixels) {
+    return static_cast<float>(pixels * TwipsPerPixel);
+}
+
 namespace {
 
 // The classic system palette, by index, for the few system colours a form may leave at default.
-QColor systemColor(unsigned index) {
+Rgb systemColor(unsigned index) {
     switch (index) {
     case 0x05:
-        return QColor(255, 255, 255); // window background
-    case 0x08:
-        return QColor(0, 0, 0); // window text
+        return {255, 255, 255}; // window background
     case 0x0F:
-        return QColor(240, 240, 240); // button face
+        return {240, 240, 240}; // button face
     case 0x10:
-        return QColor(160, 160, 160); // button shadow
-    case 0x12:
-        return QColor(0, 0, 0); // button text
+        return {160, 160, 160}; // button shadow
+    case 0x08:                  // window text
+    case 0x12:                  // button text
     default:
-        return QColor(0, 0, 0);
+        return {0, 0, 0};
     }
 }
 
 } // namespace
 
-QColor colorFromOle(std::uint32_t value) {
+Rgb rgbFromOle(std::uint32_t value) {
     if (value & 0x80000000u)
         return systemColor(value & 0xFFu);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+            static_cast<int>((value >> 16) & 0xFF)};
 }
 
-QFont fontFromDesign(const FontDesign& design) {
-    QFont font(QString::fromUtf16(design.Name));
-    font.setPixelSize(static_cast<int>(std::lround(design.Size * 96.0 / 72.0)));
-    font.setWeight(design.Weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(design.Italic);
-    font.setUnderline(design.Underline);
-    font.setStrikeOut(design.Strikethrough);
-    return font;
+int fontPixelSize(const FontDesign& design) {
+    return static_cast<int>(std::lround(design.Size * 96.0 / 72.0));
 }
 
 } // namespace forms

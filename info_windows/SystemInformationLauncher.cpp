@@ -1,10 +1,9 @@
 #include "info_windows/SystemInformationLauncher.h"
 
-#include "forms/RuntimeError.h"
+#include "forms/MessageBox.h"
 #include "info_windows/RegistryValueReader.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/runtime/FileTest.h"
-#include "platform/runtime/MessageBox.h"
 #include "platform/runtime/ProgramStart.h"
 
 #include <string>
@@ -54,9 +53,11 @@ void SystemInformationLauncher::StartSysInfo(std::uintptr_t ownerWindow) {
                 return;
             }
         }
-    } catch (const forms::RuntimeError&) {
-        // Any failure is reported by the one message below; nothing is retried.
+    } catch (...) {
+        // Any failure, of whatever kind, is reported by the one message below; nothing is
+        // retried.
     }
 
-    platform::messageBox(ownerWindow, "System Information Is Unavailable At This Time", 0);
+    forms::MsgBox(u"System Information Is Unavailable At This Time", 0, forms::String(),
+                  ownerWindow);
 }

@@ -3,7 +3,7 @@
 #include "common/BrowserLauncher.h"
 #include "common/WebLinkLabel.h"
 #include "common/WebSite.h"
-#include "forms/AnsiText.h"
+#include "platform/text/AnsiText.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ frmAbout::frmAbout(platform::RegistryStore& registry)
           .Caption = u"О программе",
           .BackColor = 0x00FFFFFF,
           .ScaleMode = 0, // a user scale that nothing reads; places below are in twips
-          .Picture = ":/assets/about.bmp",
+          .Picture = "about.bmp",
           .BorderStyle = FixedDialog,
-          .Icon = ":/assets/kelmoran.ico",
+          .Icon = "kelmoran.ico",
           .MaxButton = false,
           .MinButton = false,
           .ClientLeft = 2340,
@@ -79,13 +79,13 @@ void frmAbout::cmdOK_Click() {
     Unload();
 }
 
-void frmAbout::RunBrowser(QString& strURL, std::int16_t& iWindowStyle) {
+void frmAbout::RunBrowser(forms::String& strURL, std::int16_t& iWindowStyle) {
     runBrowser(*this, strURL, iWindowStyle);
 }
 
 void frmAbout::lblWebSite_Click() {
     std::int16_t windowStyle = 1; // a normal window
-    QString url = WebSite::addressCopy();
+    forms::String url = WebSite::addressCopy();
     RunBrowser(url, windowStyle);
 }
 
@@ -93,21 +93,21 @@ void frmAbout::StartSysInfo() {
     sysInfoLauncher_.StartSysInfo(hWnd());
 }
 
-bool frmAbout::GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef,
-                           QString& KeyVal) {
+bool frmAbout::GetKeyValue(std::int32_t& KeyRoot, forms::String& KeyName, forms::String& SubKeyRef,
+                           forms::String& KeyVal) {
     // The names travel to the registry as copies in the ANSI code page, and each variable gets
     // its copy back after the call, as every text handed to a Windows-style routine does. KeyVal
     // is the reader's own: it changes only where the reader delivers into it, so a text that the
     // code page cannot hold survives a call that leaves it as it was.
-    std::string ansiKeyName = forms::toAnsi(KeyName).toStdString();
-    std::string ansiValueName = forms::toAnsi(SubKeyRef).toStdString();
-    const std::string ansiKeyValBefore = forms::toAnsi(KeyVal).toStdString();
+    std::string ansiKeyName = platform::toAnsi(KeyName);
+    std::string ansiValueName = platform::toAnsi(SubKeyRef);
+    const std::string ansiKeyValBefore = platform::toAnsi(KeyVal);
     std::string ansiKeyVal = ansiKeyValBefore;
     const auto copyBack = [&] {
-        KeyName = forms::fromAnsi(QByteArray::fromStdString(ansiKeyName));
-        SubKeyRef = forms::fromAnsi(QByteArray::fromStdString(ansiValueName));
+        KeyName = platform::fromAnsi(ansiKeyName);
+        SubKeyRef = platform::fromAnsi(ansiValueName);
         if (ansiKeyVal != ansiKeyValBefore)
-            KeyVal = forms::fromAnsi(QByteArray::fromStdString(ansiKeyVal));
+            KeyVal = platform::fromAnsi(ansiKeyVal);
     };
     try {
         const bool read =

@@ -9,8 +9,6 @@
 #include "platform/registry/RegistryStore.h"
 #include "platform/registry/SystemRegistry.h"
 
-#include <QString>
-
 #include <cstdint>
 
 // The About window: the makers' logos with their names, for whom the program is made and what
@@ -28,10 +26,11 @@ public:
     // Reads one registry value as text (see RegistryValueReader). The names pass to the registry
     // as copies in the ANSI code page and come back as those copies; a text value is read in that
     // code page.
-    bool GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal);
+    bool GetKeyValue(std::int32_t& KeyRoot, forms::String& KeyName, forms::String& SubKeyRef,
+                     forms::String& KeyVal);
 
     // Opens an address in the default web browser, with this window as the parent window.
-    void RunBrowser(QString& strURL, std::int16_t& iWindowStyle);
+    void RunBrowser(forms::String& strURL, std::int16_t& iWindowStyle);
 
     // The controls, front first. Line1 is a control array of two lines: index 1, grey, lies in
     // front of index 0, white.

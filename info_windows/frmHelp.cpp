@@ -8,7 +8,7 @@ frmHelp::frmHelp()
           .BackColor = 0x00FFFFFF,
           .ScaleMode = 1,
           .BorderStyle = FixedSingle,
-          .Icon = ":/assets/kelmoran.ico",
+          .Icon = "kelmoran.ico",
           .MaxButton = false,
           .MinButton = false,
           .ClientWidth = 5370,
@@ -18,7 +18,7 @@ frmHelp::frmHelp()
       cmdExit(*this, {.Name = "cmdExit", .Left = 4080, .Top = 3120, .Width = 1215, .Height = 375,
                       .TabIndex = 0, .Caption = u"Понятно!"}),
       Image1(*this, {.Name = "Image1", .Left = 120, .Top = 120, .Width = 5160, .Height = 2760,
-                     .Picture = ":/assets/help.bmp"}) {
+                     .Picture = "help.bmp"}) {
     cmdExit.Click.bind(this, &frmHelp::cmdExit_Click);
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 // windowStyle is the show command of the program's first window (1: normal, with the focus).
 // The program runs on its own: the call returns at once and keeps no hold on it.
 //
-// Throws forms::RuntimeError(53) when the program cannot be started.
+// Throws platform::RuntimeError(53) when the program cannot be started.
 void startProgram(const std::string& path, int windowStyle);
 
 } // namespace platform

@@ -3,7 +3,9 @@
 // system requests, and windows closing while a button is held on them. All input goes in
 // through the window system's side of Qt, as a real pointer's and keyboard's would.
 #include "FormTesting.h"
+#include "QtTexts.h"
 #include "ShellRecorder.h"
+#include "forms/qt/QtAccess.h"
 
 #include "demonstration/frmMain.h"
 #include "forms/MessageBox.h"
@@ -80,12 +82,12 @@ class BadInput : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         qtHandler = qInstallMessageHandler(withoutNoticesOfRandomInput);
         recorder_ = &ShellRecorder::installed();
         // The program shows no message box of its own on any of this input.
         forms::setMessageBoxHook([this](const forms::MessageBoxRequest& request) {
-            boxes_.append(request.prompt);
+            boxes_.append(shownBox(request).prompt);
             return 1;
         });
     }
@@ -94,9 +96,9 @@ private Q_SLOTS:
         boxes_.clear();
         main_ = std::make_unique<frmMain>();
         main_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_->window()));
-        main_->mnuHelp.action()->trigger();
-        main_->mnuAbaut.action()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*main_)));
+        forms::qt::actionOf(main_->mnuHelp)->trigger();
+        forms::qt::actionOf(main_->mnuAbaut)->trigger();
     }
 
     void cleanup() {
@@ -186,7 +188,7 @@ private Q_SLOTS:
               closings, int(recorder_->requests.size()));
         QVERIFY(inputsInStateOne > 0 && closings > 0);
         for (int index : held)
-            QTest::mouseRelease(main_->window()->windowHandle(), buttons[index]);
+            QTest::mouseRelease(forms::qt::windowOf(*main_)->windowHandle(), buttons[index]);
         QTest::qWait(300); // Enter and Esc click through a short animation
         processDeferredDeletes();
         QVERIFY(!mixed(*main_));
@@ -218,17 +220,19 @@ private Q_SLOTS:
         forms::Form* form = window == QLatin1String("about")
                                 ? static_cast<forms::Form*>(main_->aboutWindow())
                                 : static_cast<forms::Form*>(main_->helpWindow());
-        auto* widget = form->clientArea()->findChild<QWidget*>(control);
+        auto* widget = forms::qt::clientAreaOf(*form)->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QWindow* closing = form->window()->windowHandle();
-        QTest::mousePress(closing, button, {}, widget->mapTo(form->window(), QPoint(5, 5)));
+        QWindow* closing = forms::qt::windowOf(*form)->windowHandle();
+        QTest::mousePress(closing, button, {},
+                          widget->mapTo(forms::qt::windowOf(*form), QPoint(5, 5)));
         recorder_->requests.clear();
 
         QCloseEvent close;
         QCoreApplication::sendEvent(closing, &close);
         processDeferredDeletes();
         QVERIFY(!form->isLoaded());
-        QTest::mouseRelease(main_->window()->windowHandle(), button, {}, QPoint(60, 330));
+        QTest::mouseRelease(forms::qt::windowOf(*main_)->windowHandle(), button, {},
+                            QPoint(60, 330));
         QCoreApplication::processEvents();
 
         QVERIFY(recorder_->requests.isEmpty()); // no click reached the link
@@ -240,16 +244,17 @@ private Q_SLOTS:
     // The main window closes (ending the program, if it were the last) while the switch
     // button is held: the release goes to another window, and nothing breaks.
     void theMainWindowClosesWhileTheSwitchIsHeld() {
-        QWidget* push = main_->cmdPush.widget();
-        QWindow* closing = main_->window()->windowHandle();
-        QTest::mousePress(closing, Qt::LeftButton, {}, push->mapTo(main_->window(), QPoint(5, 5)));
+        QWidget* push = forms::qt::widgetOf(main_->cmdPush);
+        QWindow* closing = forms::qt::windowOf(*main_)->windowHandle();
+        QTest::mousePress(closing, Qt::LeftButton, {},
+                          push->mapTo(forms::qt::windowOf(*main_), QPoint(5, 5)));
         QVERIFY(showsStateOne(*main_));
         QCloseEvent close;
         QCoreApplication::sendEvent(closing, &close);
         processDeferredDeletes();
         QVERIFY(!main_->isLoaded());
-        QTest::mouseRelease(main_->aboutWindow()->window()->windowHandle(), Qt::LeftButton, {},
-                            QPoint(10, 10));
+        QTest::mouseRelease(forms::qt::windowOf(*main_->aboutWindow())->windowHandle(),
+                            Qt::LeftButton, {}, QPoint(10, 10));
         QCoreApplication::processEvents();
         QCOMPARE(forms::Runtime::loadedFormCount(), 2);
         QVERIFY(main_->aboutWindow()->isLoaded() && main_->helpWindow()->isLoaded());
@@ -262,7 +267,7 @@ private:
         forms::Form* form = forms[random.bounded(3)];
         if (!form || !form->isLoaded())
             form = main_.get();
-        return form->window()->windowHandle();
+        return forms::qt::windowOf(*form)->windowHandle();
     }
 
     // Half the time a point on one of the window's controls, else anywhere near the window.
@@ -283,7 +288,7 @@ private:
     void windowSystemRequest(QRandomGenerator& random, QWindow* window) {
         switch (random.bounded(6)) {
         case 0:
-            if (window != main_->window()->windowHandle()) {
+            if (window != forms::qt::windowOf(*main_)->windowHandle()) {
                 QCloseEvent close;
                 QCoreApplication::sendEvent(window, &close);
             }
@@ -304,7 +309,7 @@ private:
             window->requestActivate();
             break;
         default: // a choice from the menu, as the user reopens what closed
-            (random.bounded(2) ? main_->mnuHelp : main_->mnuAbaut).action()->trigger();
+            forms::qt::actionOf(random.bounded(2) ? main_->mnuHelp : main_->mnuAbaut)->trigger();
             break;
         }
     }
@@ -319,16 +324,16 @@ private:
     // The switch button shows state 1 while held and state 0 after; both menu entries open
     // their windows.
     void stillWorks() {
-        QWidget* push = main_->cmdPush.widget();
-        const QPoint middle = push->mapTo(main_->window(), push->rect().center());
-        QWindow* window = main_->window()->windowHandle();
+        QWidget* push = forms::qt::widgetOf(main_->cmdPush);
+        const QPoint middle = push->mapTo(forms::qt::windowOf(*main_), push->rect().center());
+        QWindow* window = forms::qt::windowOf(*main_)->windowHandle();
         window->setWindowState(Qt::WindowNoState);
         QTest::mousePress(window, Qt::LeftButton, {}, middle);
         QVERIFY(showsStateOne(*main_));
         QTest::mouseRelease(window, Qt::LeftButton, {}, middle);
         QVERIFY(!showsStateOne(*main_) && !mixed(*main_));
-        main_->mnuHelp.action()->trigger();
-        main_->mnuAbaut.action()->trigger();
+        forms::qt::actionOf(main_->mnuHelp)->trigger();
+        forms::qt::actionOf(main_->mnuAbaut)->trigger();
         QVERIFY(main_->helpWindow()->isLoaded() && main_->aboutWindow()->isLoaded());
     }
 

@@ -1,5 +1,7 @@
 // The forms runtime's services, on a small form of the test's own: loading from the design,
 // unloading and loading afresh, the events, the form-wide keys and untrapped errors.
+#include "FormTesting.h"
+#include "QtTexts.h"
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
@@ -9,6 +11,7 @@
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
 #include "forms/RuntimeError.h"
+#include "forms/qt/QtAccess.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -127,9 +130,9 @@ class FormsRuntime : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         forms::setMessageBoxHook([this](const forms::MessageBoxRequest& request) {
-            boxes_.append(request);
+            boxes_.append(shownBox(request));
             return 1;
         });
     }
@@ -138,7 +141,7 @@ private Q_SLOTS:
         boxes_.clear();
         form_ = std::make_unique<CountingForm>();
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*form_)));
     }
 
     void cleanup() {
@@ -149,26 +152,28 @@ private Q_SLOTS:
 
     void loadingBuildsTheDesignInTwipsFrontFirst() {
         QCOMPARE(form_->loads, 1);
-        QCOMPARE(form_->window()->windowTitle(), QStringLiteral("Проба"));
-        QCOMPARE(form_->clientArea()->size(), QSize(200, 100));
-        QCOMPARE(form_->cmdFirst.widget()->geometry(), QRect(10, 10, 60, 20));
+        QCOMPARE(forms::qt::windowOf(*form_)->windowTitle(), QStringLiteral("Проба"));
+        QCOMPARE(forms::qt::clientAreaOf(*form_)->size(), QSize(200, 100));
+        QCOMPARE(forms::qt::widgetOf(form_->cmdFirst)->geometry(), QRect(10, 10, 60, 20));
         // The client area of a manually placed form opens at its designed place.
-        QCOMPARE(form_->window()->geometry().topLeft(), QPoint(100, 200));
+        QCOMPARE(forms::qt::windowOf(*form_)->geometry().topLeft(), QPoint(100, 200));
         // The earlier image in the design lies in front of the later one.
         form_->imgFront.setVisible(true);
-        QCOMPARE(form_->clientArea()->childAt(160, 15), form_->imgFront.widget());
-        QCOMPARE(form_->linSeparator.widget()->geometry(), QRect(10, 80, 180, 1));
-        QCOMPARE(form_->clientArea()->grab().toImage().pixelColor(100, 80), QColor(128, 128, 128));
+        QCOMPARE(forms::qt::clientAreaOf(*form_)->childAt(160, 15),
+                 forms::qt::widgetOf(form_->imgFront));
+        QCOMPARE(forms::qt::widgetOf(form_->linSeparator)->geometry(), QRect(10, 80, 180, 1));
+        QCOMPARE(forms::qt::clientAreaOf(*form_)->grab().toImage().pixelColor(100, 80),
+                 QColor(128, 128, 128));
         QCOMPARE(forms::Runtime::loadedFormCount(), 1);
     }
 
     void focusStartsAtTheLowestTabIndexAndFollowsIt() {
-        QCOMPARE(QApplication::focusWidget(), form_->cmdDefault.widget());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdDefault));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->cmdFirst.widget());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdFirst));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->cmdCancel.widget());
-        QCOMPARE(form_->lblText.widget()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdCancel));
+        QCOMPARE(forms::qt::widgetOf(form_->lblText)->focusPolicy(), Qt::NoFocus);
     }
 
     void keysClickTheButtonsTheyBelongTo_data() {
@@ -193,15 +198,16 @@ private Q_SLOTS:
         QFETCH(QString, focused);
         QFETCH(int, key);
         QFETCH(QString, clicked);
-        QWidget* target =
-            focused.isEmpty() ? form_->window() : form_->clientArea()->findChild<QWidget*>(focused);
+        QWidget* target = focused.isEmpty()
+                              ? forms::qt::windowOf(*form_)
+                              : forms::qt::clientAreaOf(*form_)->findChild<QWidget*>(focused);
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
         QTRY_COMPARE(form_->clicks, QStringList{clicked});
     }
 
     void mouseDownCarriesButtonShiftAndPlaceInTwips() {
-        QWidget* button = form_->cmdFirst.widget();
+        QWidget* button = forms::qt::widgetOf(form_->cmdFirst);
         QTest::mousePress(button, Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier,
                           QPoint(4, 6));
         QTest::mouseRelease(button, Qt::RightButton, {}, QPoint(4, 6));
@@ -212,7 +218,7 @@ private Q_SLOTS:
     }
 
     void aLabelClicksOnceForADoubleClick() {
-        QWidget* label = form_->lblText.widget();
+        QWidget* label = forms::qt::widgetOf(form_->lblText);
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(3, 3));
@@ -224,7 +230,7 @@ private Q_SLOTS:
     void unloadingFromItsOwnHandlerAndShowingAgainBuildsAfresh() {
         form_->unloadOnFirstClick = true;
         form_->imgFront.setVisible(true);
-        QPointer<QWidget> oldButton = form_->cmdFirst.widget();
+        QPointer<QWidget> oldButton = forms::qt::widgetOf(form_->cmdFirst);
         QTest::mouseClick(oldButton, Qt::LeftButton);
         QVERIFY(!form_->isLoaded());
         QCOMPARE(form_->hWnd(), quintptr(0));
@@ -234,36 +240,36 @@ private Q_SLOTS:
         QVERIFY(oldButton.isNull());
 
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*form_)));
         QCOMPARE(form_->loads, 2);
         QVERIFY(!form_->imgFront.isVisible()); // as designed, not as last left
-        QCOMPARE(QApplication::focusWidget(), form_->cmdDefault.widget());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdDefault));
         QVERIFY(form_->hWnd() != 0);
     }
 
     void showingALoadedFormOnlyBringsItToTheFront() {
-        QWidget* window = form_->window();
+        QWidget* window = forms::qt::windowOf(*form_);
         form_->Show();
         form_->Show();
-        QCOMPARE(form_->window(), window);
+        QCOMPARE(forms::qt::windowOf(*form_), window);
         QCOMPARE(form_->loads, 1);
         QCOMPARE(forms::Runtime::loadedFormCount(), 1);
     }
 
     void theCloseBoxUnloads() {
-        form_->window()->close();
+        forms::qt::windowOf(*form_)->close();
         QVERIFY(!form_->isLoaded());
         QCOMPARE(forms::Runtime::loadedFormCount(), 0);
     }
 
     void menuEntriesClickByMouseAndAccessKey() {
-        auto* menuBar = form_->window()->findChild<QMenuBar*>();
+        auto* menuBar = forms::qt::windowOf(*form_)->findChild<QMenuBar*>();
         QVERIFY(menuBar);
         QTest::mouseClick(menuBar, Qt::LeftButton, {},
-                          menuBar->actionGeometry(form_->mnuFirst.action()).center());
-        QTest::sendKeyEvent(QTest::Press, form_->window(), Qt::Key(0x041F), QString(QChar(0x043F)),
-                            Qt::AltModifier);
-        QTest::sendKeyEvent(QTest::Release, form_->window(), Qt::Key(0x041F),
+                          menuBar->actionGeometry(forms::qt::actionOf(form_->mnuFirst)).center());
+        QTest::sendKeyEvent(QTest::Press, forms::qt::windowOf(*form_), Qt::Key(0x041F),
+                            QString(QChar(0x043F)), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, forms::qt::windowOf(*form_), Qt::Key(0x041F),
                             QString(QChar(0x043F)), Qt::AltModifier);
         QTRY_COMPARE(form_->clicks, (QStringList{"mnuFirst", "mnuFirst"}));
     }
@@ -288,7 +294,7 @@ private Q_SLOTS:
     }
 
 private:
-    QList<forms::MessageBoxRequest> boxes_;
+    QList<ShownBox> boxes_;
     std::unique_ptr<CountingForm> form_;
 };
 

@@ -2,7 +2,9 @@
 // Enter and Esc press, the clicks that leave it alone, its web link, and its designed place at
 // every opening.
 #include "FormTesting.h"
+#include "QtTexts.h"
 #include "ShellRecorder.h"
+#include "forms/qt/QtAccess.h"
 
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
@@ -20,8 +22,8 @@ const QString Audience = QStringLiteral("Для школьников и абит
 const QPoint DesignedPlace(156, 129);
 
 QWidget* backgroundPicture(frmAbout& form) {
-    return form.clientArea()->findChild<QWidget*>(QStringLiteral("Picture"),
-                                                  Qt::FindDirectChildrenOnly);
+    return forms::qt::clientAreaOf(form)->findChild<QWidget*>(QStringLiteral("Picture"),
+                                                              Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -31,10 +33,10 @@ class FrmAboutTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         recorder_ = &ShellRecorder::installed();
         forms::setMessageBoxHook([](const forms::MessageBoxRequest& request) {
-            qWarning("unexpected message box: %s", qPrintable(request.prompt));
+            qWarning("unexpected message box: %s", qPrintable(shownBox(request).prompt));
             ++unexpectedBoxes;
             return 1;
         });
@@ -56,8 +58,8 @@ private Q_SLOTS:
     }
 
     void theWindowIsAFixedWhiteWindowWithOnlyACloseBox() {
-        QWidget* window = form_->window();
-        QWidget* client = form_->clientArea();
+        QWidget* window = forms::qt::windowOf(*form_);
+        QWidget* client = forms::qt::clientAreaOf(*form_);
         QCOMPARE(window->windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(client->size(), QSize(393, 322));
         QCOMPARE(client->mapTo(window, QPoint(0, 0)), QPoint(0, 0)); // no menu bar
@@ -94,15 +96,15 @@ private Q_SLOTS:
     void controlsStandWhereDesigned() {
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
-        auto* widget = form_->clientArea()->findChild<QWidget*>(name);
+        auto* widget = forms::qt::clientAreaOf(*form_)->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), pixels);
         QVERIFY(widget->isVisible());
     }
 
     void theWebLinkIsCutOffByTheRightEdgeButItsTextShows() {
-        auto* link = qobject_cast<QLabel*>(form_->lblWebSite.widget());
-        const int clientWidth = form_->clientArea()->width();
+        auto* link = qobject_cast<QLabel*>(forms::qt::widgetOf(form_->lblWebSite));
+        const int clientWidth = forms::qt::clientAreaOf(*form_)->width();
         QCOMPARE(link->geometry().right() + 1 - clientWidth, 8);
         QCOMPARE(link->text(), QStringLiteral("https://vorduna.example/"));
         QVERIFY(link->font().bold());
@@ -127,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(int, lines);
-        auto* label = form_->clientArea()->findChild<QLabel*>(name);
+        auto* label = forms::qt::clientAreaOf(*form_)->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QVERIFY(label->wordWrap());
@@ -149,7 +151,7 @@ private Q_SLOTS:
     }
 
     void theButtonIsDefaultAndCancelWithNoAccessKey() {
-        auto* button = qobject_cast<QPushButton*>(form_->cmdOK.widget());
+        auto* button = qobject_cast<QPushButton*>(forms::qt::widgetOf(form_->cmdOK));
         QCOMPARE(button->text(), QStringLiteral("OK"));
         QVERIFY(button->shortcut().isEmpty());
         QVERIFY(form_->cmdOK.isDefault() && form_->cmdOK.isCancel());
@@ -163,17 +165,17 @@ private Q_SLOTS:
         if (bitmap.isNull())
             QSKIP("the About picture is not among the program's pictures yet");
         QCOMPARE(bitmap.size(), QSize(381, 226));
-        QCOMPARE(shown(form_->clientArea()).copy(0, 0, 381, 226), bitmap);
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)).copy(0, 0, 381, 226), bitmap);
         // Lowest in the stacking order: every control lies in front of it.
         const QList<QWidget*> children =
-            form_->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            forms::qt::clientAreaOf(*form_)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(children.first(), backgroundPicture(*form_));
     }
 
     // The grey line lies in front of the white one, which is wider and reaches further right:
     // on the white window the user sees one grey line, one pixel high, from x 8 to x 383.
     void theSeparatorShowsAsOneGreyLineOnePixelHigh() {
-        const QImage pixels = shown(form_->clientArea());
+        const QImage pixels = shown(forms::qt::clientAreaOf(*form_));
         const QColor grey(128, 128, 128);
         for (int x = 0; x < 393; ++x) {
             const QColor expected = x >= 8 && x < 384 ? grey : QColor(Qt::white);
@@ -181,7 +183,8 @@ private Q_SLOTS:
             for (int y : {238, 239, 241, 242})
                 QCOMPARE(pixels.pixelColor(x, y), QColor(Qt::white));
         }
-        QCOMPARE(form_->clientArea()->childAt(100, 240), form_->Line1(1).widget());
+        QCOMPARE(forms::qt::clientAreaOf(*form_)->childAt(100, 240),
+                 forms::qt::widgetOf(form_->Line1(1)));
     }
 
     void theFocusStaysOnTheButton_data() {
@@ -237,7 +240,7 @@ private Q_SLOTS:
     void enterAndEscCloseTheWindowFromAnywhereInIt() {
         QFETCH(QString, target);
         QFETCH(Qt::Key, key);
-        QWidget* window = form_->window();
+        QWidget* window = forms::qt::windowOf(*form_);
         QWidget* widget = target.isEmpty() ? window : window->findChild<QWidget*>(target);
         QVERIFY(widget);
         QTest::keyClick(widget, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -263,14 +266,14 @@ private Q_SLOTS:
 
     void clicksBesideTheButtonAndTheLinkChangeNothing() {
         QFETCH(QPoint, where);
-        const QImage before = shown(form_->clientArea());
+        const QImage before = shown(forms::qt::clientAreaOf(*form_));
         clickAt(*form_, where);
         QTest::qWait(250); // longer than a button's animated click
         QVERIFY(form_->isLoaded());
-        QVERIFY(form_->window()->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form_->cmdOK.widget());
+        QVERIFY(forms::qt::windowOf(*form_)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdOK));
         QVERIFY(recorder_->requests.isEmpty());
-        QCOMPARE(shown(form_->clientArea()), before);
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)), before);
     }
 
     void eachClickOnTheLinkOpensTheSiteWithThisWindowAsParent_data() {
@@ -286,15 +289,16 @@ private Q_SLOTS:
     void eachClickOnTheLinkOpensTheSiteWithThisWindowAsParent() {
         QFETCH(QPoint, where);
         QFETCH(int, clicks);
-        QCOMPARE(form_->clientArea()->childAt(where), form_->lblWebSite.widget());
-        const QImage before = shown(form_->clientArea());
+        QCOMPARE(forms::qt::clientAreaOf(*form_)->childAt(where),
+                 forms::qt::widgetOf(form_->lblWebSite));
+        const QImage before = shown(forms::qt::clientAreaOf(*form_));
         for (int i = 0; i < clicks; ++i)
             clickAt(*form_, where);
         QCOMPARE(recorder_->requests.size(), clicks);
         for (const ShellRequest& request : recorder_->requests) {
             QVERIFY(request.hwnd != 0);
             QCOMPARE(request.hwnd, form_->hWnd());
-            QCOMPARE(request.hwnd, static_cast<quintptr>(form_->window()->winId()));
+            QCOMPARE(request.hwnd, static_cast<quintptr>(forms::qt::windowOf(*form_)->winId()));
             QCOMPARE(request.operation, QByteArray("Open"));
             QCOMPARE(request.file, QByteArray("https://vorduna.example/"));
             QVERIFY(request.parametersNull);
@@ -303,8 +307,8 @@ private Q_SLOTS:
         }
         QTest::qWait(250);
         QVERIFY(form_->isLoaded());
-        QCOMPARE(QApplication::focusWidget(), form_->cmdOK.widget());
-        QCOMPARE(shown(form_->clientArea()), before);
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdOK));
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)), before);
     }
 
     void aFailedLaunchIsSilentAndTheNextClickTriesAgain() {
@@ -312,7 +316,7 @@ private Q_SLOTS:
         clickAt(*form_, QPoint(240, 302));
         QCOMPARE(recorder_->requests.size(), 1);
         QVERIFY(form_->isLoaded());
-        QCOMPARE(QApplication::focusWidget(), form_->cmdOK.widget());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdOK));
         clickAt(*form_, QPoint(240, 302));
         QCOMPARE(recorder_->requests.size(), 2);
         QCOMPARE(unexpectedBoxes, 0);
@@ -326,11 +330,11 @@ private Q_SLOTS:
 
     void eachOpeningIsAtTheDesignedPlace() {
         QFETCH(Close, how);
-        QCOMPARE(form_->window()->geometry().topLeft(), DesignedPlace);
-        const QImage designed = shown(form_->clientArea());
-        const QPointer<QWidget> oldButton = form_->cmdOK.widget();
-        form_->window()->move(420, 300);
-        QTRY_COMPARE(form_->window()->pos(), QPoint(420, 300));
+        QCOMPARE(forms::qt::windowOf(*form_)->geometry().topLeft(), DesignedPlace);
+        const QImage designed = shown(forms::qt::clientAreaOf(*form_));
+        const QPointer<QWidget> oldButton = forms::qt::widgetOf(form_->cmdOK);
+        forms::qt::windowOf(*form_)->move(420, 300);
+        QTRY_COMPARE(forms::qt::windowOf(*form_)->pos(), QPoint(420, 300));
         closeBy(*form_, form_->cmdOK, how);
         QTRY_VERIFY(!form_->isLoaded());
         processDeferredDeletes();
@@ -339,11 +343,11 @@ private Q_SLOTS:
         open();
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(form_->window()->geometry().topLeft(), DesignedPlace);
-        QCOMPARE(form_->clientArea()->mapToGlobal(QPoint(0, 0)), DesignedPlace);
-        QCOMPARE(form_->window()->size(), QSize(393, 322));
-        QCOMPARE(QApplication::focusWidget(), form_->cmdOK.widget());
-        QCOMPARE(shown(form_->clientArea()), designed);
+        QCOMPARE(forms::qt::windowOf(*form_)->geometry().topLeft(), DesignedPlace);
+        QCOMPARE(forms::qt::clientAreaOf(*form_)->mapToGlobal(QPoint(0, 0)), DesignedPlace);
+        QCOMPARE(forms::qt::windowOf(*form_)->size(), QSize(393, 322));
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdOK));
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)), designed);
         int titled = 0;
         for (QWidget* topLevel : QApplication::topLevelWidgets())
             titled += topLevel->windowTitle() == QStringLiteral("О программе");
@@ -352,20 +356,20 @@ private Q_SLOTS:
 
     // A show while the window is open only brings it to the front: it stays where it was moved.
     void aShowWhileOpenLeavesTheWindowWhereItIs() {
-        QWidget* window = form_->window();
+        QWidget* window = forms::qt::windowOf(*form_);
         window->move(420, 300);
         QTRY_COMPARE(window->pos(), QPoint(420, 300));
         form_->Show(0);
-        QCOMPARE(form_->window(), window);
+        QCOMPARE(forms::qt::windowOf(*form_), window);
         QCOMPARE(window->pos(), QPoint(420, 300));
-        QCOMPARE(QApplication::focusWidget(), form_->cmdOK.widget());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdOK));
     }
 
 private:
     void open() {
         form_->Show(0);
-        QVERIFY(QTest::qWaitForWindowActive(form_->window()));
-        QTRY_COMPARE(QApplication::focusWidget(), form_->cmdOK.widget());
+        QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*form_)));
+        QTRY_COMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdOK));
     }
 
     static inline int unexpectedBoxes = 0;

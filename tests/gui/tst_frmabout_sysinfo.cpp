@@ -1,6 +1,9 @@
 // The About window's public system-information operations, reached through the window itself:
 // they read the registry the window was given and leave the window as it was.
+#include "FormTesting.h"
 #include "MemoryRegistry.h"
+#include "QtTexts.h"
+#include "forms/qt/QtAccess.h"
 
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
@@ -17,9 +20,9 @@ class FrmAboutSysInfo : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         forms::setMessageBoxHook([this](const forms::MessageBoxRequest& request) {
-            boxes_.append(request);
+            boxes_.append(shownBox(request));
             return 1;
         });
     }
@@ -30,16 +33,16 @@ private Q_SLOTS:
     void theWindowsOwnRegistryHoldsNothingHere() {
         frmAbout form;
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
-        QWidget* window = form.window();
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(form)));
+        QWidget* window = forms::qt::windowOf(form);
         form.StartSysInfo();
         QCOMPARE(boxes_.size(), 1);
         QCOMPARE(boxes_[0].prompt,
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(boxes_[0].caption, QStringLiteral("Kelmoran"));
-        QCOMPARE(boxes_[0].owner, form.hWnd()); // the box belongs to the About window
-        QCOMPARE(form.window(), window);        // still open, as it was
-        QCOMPARE(QApplication::focusWidget(), form.cmdOK.widget());
+        QCOMPARE(boxes_[0].owner, form.hWnd());      // the box belongs to the About window
+        QCOMPARE(forms::qt::windowOf(form), window); // still open, as it was
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form.cmdOK));
     }
 
     void aGivenRegistryLeadsToTheToolItNames() {
@@ -63,15 +66,15 @@ private Q_SLOTS:
         QCOMPARE(registry.openKeyCount(), 0);
 
         std::int32_t root = HKEY_LOCAL_MACHINE;
-        QString key = QStringLiteral("software\\microsoft\\shared tools\\msinfo");
-        QString name = QStringLiteral("path");
-        QString value;
+        forms::String key = u"software\\microsoft\\shared tools\\msinfo";
+        forms::String name = u"path";
+        forms::String value;
         QVERIFY(form.GetKeyValue(root, key, name, value));
-        QCOMPARE(value, tool);
+        QCOMPARE(qs(value), tool);
     }
 
 private:
-    QList<forms::MessageBoxRequest> boxes_;
+    QList<ShownBox> boxes_;
 };
 
 QTEST_MAIN(FrmAboutSysInfo)

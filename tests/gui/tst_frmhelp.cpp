@@ -1,6 +1,7 @@
 // The explanation window: the window and its picture as they open, the one button that closes
 // it, the keys and clicks that leave it alone, and a window as designed at every opening.
 #include "FormTesting.h"
+#include "forms/qt/QtAccess.h"
 
 #include "forms/Runtime.h"
 #include "info_windows/frmHelp.h"
@@ -15,7 +16,7 @@ class FrmHelpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { forms::Runtime::applyApplicationSettings(); }
+    void initTestCase() { useQtToolkit(); }
 
     void init() {
         form_ = std::make_unique<frmHelp>();
@@ -29,8 +30,8 @@ private Q_SLOTS:
     }
 
     void theWindowIsAFixedWhiteWindowWithOnlyACloseBox() {
-        QWidget* window = form_->window();
-        QWidget* client = form_->clientArea();
+        QWidget* window = forms::qt::windowOf(*form_);
+        QWidget* client = forms::qt::clientAreaOf(*form_);
         QCOMPARE(window->windowTitle(), QStringLiteral("Пояснения"));
         QCOMPARE(client->size(), QSize(358, 237));
         QCOMPARE(client->mapTo(window, QPoint(0, 0)), QPoint(0, 0)); // no menu bar
@@ -65,7 +66,7 @@ private Q_SLOTS:
     void controlsStandWhereDesigned() {
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
-        auto* widget = form_->clientArea()->findChild<QWidget*>(name);
+        auto* widget = forms::qt::clientAreaOf(*form_)->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), pixels);
         QVERIFY(widget->isVisible());
@@ -73,7 +74,7 @@ private Q_SLOTS:
     }
 
     void theButtonIsAPlainButtonWithNoAccessKey() {
-        auto* button = qobject_cast<QPushButton*>(form_->cmdExit.widget());
+        auto* button = qobject_cast<QPushButton*>(forms::qt::widgetOf(form_->cmdExit));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Понятно!"));
         QVERIFY(button->shortcut().isEmpty());
@@ -89,10 +90,10 @@ private Q_SLOTS:
         if (bitmap.isNull())
             QSKIP("the explanation picture is not among the program's pictures yet");
         QCOMPARE(bitmap.size(), QSize(344, 184));
-        auto* image = qobject_cast<QLabel*>(form_->Image1.widget());
+        auto* image = qobject_cast<QLabel*>(forms::qt::widgetOf(form_->Image1));
         QVERIFY(image);
         QVERIFY(!image->hasScaledContents());
-        QCOMPARE(shown(form_->clientArea()).copy(8, 8, 344, 184), bitmap);
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)).copy(8, 8, 344, 184), bitmap);
     }
 
     void onlyTheButtonTakesTheFocus_data() {
@@ -149,16 +150,16 @@ private Q_SLOTS:
         QFETCH(QPoint, click);
         QFETCH(Qt::MouseButton, button);
         QFETCH(Qt::Key, key);
-        const QImage before = shown(form_->clientArea());
+        const QImage before = shown(forms::qt::clientAreaOf(*form_));
         if (button != Qt::NoButton)
             clickAt(*form_, click, button);
         if (key != Qt::Key_unknown)
             QTest::keyClick(QApplication::focusWidget(), key);
         QTest::qWait(250); // longer than a button's animated click
         QVERIFY(form_->isLoaded());
-        QVERIFY(form_->window()->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form_->cmdExit.widget());
-        QCOMPARE(shown(form_->clientArea()), before);
+        QVERIFY(forms::qt::windowOf(*form_)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdExit));
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)), before);
     }
 
     // Whatever happened to the last window, the next show builds it anew as designed: fresh
@@ -167,9 +168,9 @@ private Q_SLOTS:
 
     void eachShowAfterACloseGivesTheDesignedWindow() {
         QFETCH(Close, how);
-        const QImage designed = shown(form_->clientArea());
-        const QPointer<QWidget> oldButton = form_->cmdExit.widget();
-        form_->window()->move(form_->window()->pos() + QPoint(120, 90));
+        const QImage designed = shown(forms::qt::clientAreaOf(*form_));
+        const QPointer<QWidget> oldButton = forms::qt::widgetOf(form_->cmdExit);
+        forms::qt::windowOf(*form_)->move(forms::qt::windowOf(*form_)->pos() + QPoint(120, 90));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         closeBy(*form_, form_->cmdExit, how);
         QTRY_VERIFY(!form_->isLoaded());
@@ -179,13 +180,13 @@ private Q_SLOTS:
         open();
         if (QTest::currentTestFailed())
             return;
-        QWidget* window = form_->window();
+        QWidget* window = forms::qt::windowOf(*form_);
         QVERIFY(!window->testAttribute(Qt::WA_Moved));
         QCOMPARE(window->size(), QSize(358, 237));
-        QCOMPARE(form_->cmdExit.widget()->geometry(), QRect(272, 208, 81, 25));
-        QCOMPARE(form_->Image1.widget()->geometry(), QRect(8, 8, 344, 184));
-        QCOMPARE(QApplication::focusWidget(), form_->cmdExit.widget());
-        QCOMPARE(shown(form_->clientArea()), designed);
+        QCOMPARE(forms::qt::widgetOf(form_->cmdExit)->geometry(), QRect(272, 208, 81, 25));
+        QCOMPARE(forms::qt::widgetOf(form_->Image1)->geometry(), QRect(8, 8, 344, 184));
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdExit));
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form_)), designed);
         int titled = 0;
         for (QWidget* topLevel : QApplication::topLevelWidgets())
             titled += topLevel->windowTitle() == QStringLiteral("Пояснения");
@@ -195,8 +196,8 @@ private Q_SLOTS:
 private:
     void open() {
         form_->Show(0);
-        QVERIFY(QTest::qWaitForWindowActive(form_->window()));
-        QTRY_COMPARE(QApplication::focusWidget(), form_->cmdExit.widget());
+        QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*form_)));
+        QTRY_COMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdExit));
     }
 
     std::unique_ptr<frmHelp> form_;

@@ -1,7 +1,9 @@
 // The main window as designed: its window, its controls' places, stacking and focus, the
 // web-link label's look, and the icon.
+#include "FormTesting.h"
 #include "demonstration/frmMain.h"
 #include "forms/Runtime.h"
+#include "forms/qt/QtAccess.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -12,19 +14,19 @@ class FrmMainDesign : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { forms::Runtime::applyApplicationSettings(); }
+    void initTestCase() { useQtToolkit(); }
 
     void init() {
         form_ = std::make_unique<frmMain>();
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*form_)));
     }
 
     void cleanup() { form_.reset(); }
 
     void theWindowIsFixedWithAWhiteClientAreaBelowItsMenuBar() {
-        QWidget* window = form_->window();
-        QWidget* client = form_->clientArea();
+        QWidget* window = forms::qt::windowOf(*form_);
+        QWidget* client = forms::qt::clientAreaOf(*form_);
         QCOMPARE(window->windowTitle(), QStringLiteral("Kelmoran"));
         QCOMPARE(client->size(), QSize(565, 354));
         auto* menuBar = window->findChild<QMenuBar*>();
@@ -43,8 +45,8 @@ private Q_SLOTS:
     }
 
     void theWindowOpensCentredOnTheScreen() {
-        const QRect screen = form_->window()->screen()->geometry();
-        const QRect frame = form_->window()->frameGeometry();
+        const QRect screen = forms::qt::windowOf(*form_)->screen()->geometry();
+        const QRect frame = forms::qt::windowOf(*form_)->frameGeometry();
         QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1,
                  qPrintable(QString::number(frame.x())));
         QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1,
@@ -52,7 +54,7 @@ private Q_SLOTS:
     }
 
     void theIconHasBothSizes() {
-        const QIcon icon = form_->window()->windowIcon();
+        const QIcon icon = forms::qt::windowOf(*form_)->windowIcon();
         QVERIFY(!icon.isNull());
         const QList<QSize> sizes = icon.availableSizes();
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
@@ -73,7 +75,7 @@ private Q_SLOTS:
     void controlsStandWhereDesigned() {
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
-        auto* widget = form_->clientArea()->findChild<QWidget*>(name);
+        auto* widget = forms::qt::clientAreaOf(*form_)->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), pixels);
         if (auto* image = qobject_cast<QLabel*>(widget); image && name.startsWith("img")) {
@@ -83,34 +85,34 @@ private Q_SLOTS:
     }
 
     void theRightEdgeCutsOffTheCharacterAndTheLink() {
-        const int clientWidth = form_->clientArea()->width();
-        QCOMPARE(form_->imgMasya0.widget()->geometry().right() + 1 - clientWidth, 5);
-        QCOMPARE(form_->imgMasya1.widget()->geometry().right() + 1 - clientWidth, 5);
-        QCOMPARE(form_->lblWebSite.widget()->geometry().right() + 1 - clientWidth, 4);
+        const int clientWidth = forms::qt::clientAreaOf(*form_)->width();
+        QCOMPARE(forms::qt::widgetOf(form_->imgMasya0)->geometry().right() + 1 - clientWidth, 5);
+        QCOMPARE(forms::qt::widgetOf(form_->imgMasya1)->geometry().right() + 1 - clientWidth, 5);
+        QCOMPARE(forms::qt::widgetOf(form_->lblWebSite)->geometry().right() + 1 - clientWidth, 4);
     }
 
     void stateOnePicturesLieInFrontOfTheirTwins() {
-        QWidget* client = form_->clientArea();
+        QWidget* client = forms::qt::clientAreaOf(*form_);
         const QPoint inCircuit(200, 150);
         const QPoint inCharacter(480, 100);
-        QCOMPARE(client->childAt(inCircuit), form_->imgTransm0.widget());
-        QCOMPARE(client->childAt(inCharacter), form_->imgMasya0.widget());
+        QCOMPARE(client->childAt(inCircuit), forms::qt::widgetOf(form_->imgTransm0));
+        QCOMPARE(client->childAt(inCharacter), forms::qt::widgetOf(form_->imgMasya0));
         form_->imgTransm1.setVisible(true);
         form_->imgMasya1.setVisible(true);
-        QCOMPARE(client->childAt(inCircuit), form_->imgTransm1.widget());
-        QCOMPARE(client->childAt(inCharacter), form_->imgMasya1.widget());
+        QCOMPARE(client->childAt(inCircuit), forms::qt::widgetOf(form_->imgTransm1));
+        QCOMPARE(client->childAt(inCharacter), forms::qt::widgetOf(form_->imgMasya1));
     }
 
     void onlyTheSwitchButtonTakesTheFocus() {
-        QCOMPARE(QApplication::focusWidget(), form_->cmdPush.widget());
-        for (QWidget* widget : form_->clientArea()->findChildren<QWidget*>())
-            if (widget != form_->cmdPush.widget())
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdPush));
+        for (QWidget* widget : forms::qt::clientAreaOf(*form_)->findChildren<QWidget*>())
+            if (widget != forms::qt::widgetOf(form_->cmdPush))
                 QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
-        QVERIFY(form_->window()->findChild<QMenuBar*>()->focusPolicy() == Qt::NoFocus);
+        QVERIFY(forms::qt::windowOf(*form_)->findChild<QMenuBar*>()->focusPolicy() == Qt::NoFocus);
     }
 
     void theSwitchButtonShowsItsCaptionWithNoAccessKey() {
-        auto* push = qobject_cast<QPushButton*>(form_->cmdPush.widget());
+        auto* push = qobject_cast<QPushButton*>(forms::qt::widgetOf(form_->cmdPush));
         QCOMPARE(push->text(), QStringLiteral("Замкнуть рубильник"));
         QVERIFY(!push->text().contains('&'));
         QVERIFY(!push->isDefault());
@@ -119,7 +121,7 @@ private Q_SLOTS:
     }
 
     void theWebLinkIsBoldBlueOnWhiteWithTheLinkCursor() {
-        auto* link = qobject_cast<QLabel*>(form_->lblWebSite.widget());
+        auto* link = qobject_cast<QLabel*>(forms::qt::widgetOf(form_->lblWebSite));
         QCOMPARE(link->text(), QStringLiteral("https://vorduna.example/"));
         QVERIFY(link->font().bold());
         QVERIFY(!link->font().underline() && !link->font().italic() && !link->font().strikeOut());
@@ -131,12 +133,13 @@ private Q_SLOTS:
         QCOMPARE(link->cursor().hotSpot(), QPoint(12, 1));
         QCOMPARE(link->cursor().pixmap().size(), QSize(32, 32));
         // The whole text shows on one line inside the visible part of the label.
-        const int visibleWidth = form_->clientArea()->width() - link->x();
+        const int visibleWidth = forms::qt::clientAreaOf(*form_)->width() - link->x();
         QVERIFY(QFontMetrics(link->font()).horizontalAdvance(link->text()) <= visibleWidth);
     }
 
     void theMenuBarCarriesItsTwoEntriesInOrder() {
-        const QList<QAction*> actions = form_->window()->findChild<QMenuBar*>()->actions();
+        const QList<QAction*> actions =
+            forms::qt::windowOf(*form_)->findChild<QMenuBar*>()->actions();
         QCOMPARE(actions.size(), 2);
         QCOMPARE(actions[0]->text(), QStringLiteral("&Пояснения..."));
         QCOMPARE(actions[1]->text(), QStringLiteral("&О программе..."));

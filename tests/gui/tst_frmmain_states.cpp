@@ -1,7 +1,9 @@
 // The main window's two states: what shows when a mouse button is held on the switch button,
 // and that nothing else changes the state.
+#include "FormTesting.h"
 #include "demonstration/frmMain.h"
 #include "forms/Runtime.h"
+#include "forms/qt/QtAccess.h"
 
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -38,12 +40,12 @@ class FrmMainStates : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { forms::Runtime::applyApplicationSettings(); }
+    void initTestCase() { useQtToolkit(); }
 
     void init() {
         form_ = std::make_unique<frmMain>();
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*form_)));
     }
 
     void cleanup() { form_.reset(); }
@@ -66,7 +68,7 @@ private Q_SLOTS:
 
     void everyMouseButtonShowsStateOneWhileHeld() {
         QFETCH(Qt::MouseButton, button);
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         QTest::mousePress(push, button, {}, push->rect().center());
         QCOMPARE(stateOf(*form_), State::One);
         QTest::mouseRelease(push, button, {}, push->rect().center());
@@ -79,7 +81,7 @@ private Q_SLOTS:
 
     void releaseOutsideTheWindowEndsStateOne() {
         QFETCH(Qt::MouseButton, button);
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         QTest::mousePress(push, button, {}, QPoint(5, 5));
         QTest::mouseMove(push, QPoint(900, -300));
         QCOMPARE(stateOf(*form_), State::One);
@@ -88,7 +90,7 @@ private Q_SLOTS:
     }
 
     void aSecondButtonPressesAndReleasesOnItsOwn() {
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         const QPoint at = push->rect().center();
         QTest::mousePress(push, Qt::LeftButton, {}, at);
         QTest::mousePress(push, Qt::RightButton, {}, at);
@@ -100,8 +102,8 @@ private Q_SLOTS:
     }
 
     void aPressElsewhereReleasedOverTheButtonChangesNothing() {
-        QWidget* client = form_->clientArea();
-        const QPoint overButton = form_->cmdPush.widget()->geometry().center();
+        QWidget* client = forms::qt::clientAreaOf(*form_);
+        const QPoint overButton = forms::qt::widgetOf(form_->cmdPush)->geometry().center();
         QTest::mousePress(client, Qt::LeftButton, {}, QPoint(300, 330));
         QTest::mouseMove(client, overButton);
         QTest::mouseRelease(client, Qt::LeftButton, {}, overButton);
@@ -111,7 +113,7 @@ private Q_SLOTS:
     // A double click arrives as a press, a release, a double-click event in place of the
     // second press, and a release.
     void theSecondPressOfADoubleClickShowsStateOneToo() {
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         QTest::mousePress(push, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(push, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(stateOf(*form_), State::Zero);
@@ -122,7 +124,7 @@ private Q_SLOTS:
     }
 
     void aLongRandomSequenceEndsInTheStateOfEachLastEvent() {
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         QRandomGenerator random(20270101);
         QList<Qt::MouseButton> held;
@@ -155,7 +157,7 @@ private Q_SLOTS:
 
     void theKeyboardNeverChangesTheState() {
         QFETCH(Qt::Key, key);
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         QCOMPARE(QApplication::focusWidget(), push);
         QTest::keyPress(push, key);
         QCOMPARE(stateOf(*form_), State::Zero);
@@ -177,10 +179,10 @@ private Q_SLOTS:
     void tooltipsAreTheSameInBothStates() {
         QFETCH(QString, control);
         QFETCH(QString, tooltip);
-        auto* widget = form_->clientArea()->findChild<QWidget*>(control);
+        auto* widget = forms::qt::clientAreaOf(*form_)->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(widget->toolTip(), tooltip);
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         QTest::mousePress(push, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(widget->toolTip(), tooltip);
         QTest::mouseRelease(push, Qt::LeftButton, {}, QPoint(5, 5));
@@ -202,10 +204,10 @@ private Q_SLOTS:
         QFETCH(bool, pressed);
         QFETCH(QString, circuit);
         QFETCH(QString, character);
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         if (pressed)
             QTest::mousePress(push, Qt::RightButton, {}, QPoint(5, 5));
-        QWidget* client = form_->clientArea();
+        QWidget* client = forms::qt::clientAreaOf(*form_);
         const QImage circuitBitmap = asset(circuit.toLatin1().constData());
         const QImage characterBitmap = asset(character.toLatin1().constData());
         QCOMPARE(circuitBitmap.size(), QSize(382, 265));
@@ -218,9 +220,9 @@ private Q_SLOTS:
     }
 
     void theTwoStatesLookDifferent() {
-        QWidget* client = form_->clientArea();
+        QWidget* client = forms::qt::clientAreaOf(*form_);
         const QImage zero = client->grab().toImage();
-        QWidget* push = form_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(form_->cmdPush);
         QTest::mousePress(push, Qt::MiddleButton, {}, QPoint(5, 5));
         const QImage one = client->grab().toImage();
         QTest::mouseRelease(push, Qt::MiddleButton, {}, QPoint(5, 5));

@@ -2,6 +2,7 @@
 // window, one window each, modeless and without an owner, afresh after every close.
 #include "FormTesting.h"
 #include "demonstration/frmMain.h"
+#include "forms/qt/QtAccess.h"
 
 #include "forms/Runtime.h"
 #include "info_windows/frmAbout.h"
@@ -27,8 +28,8 @@ forms::Form* windowOf(frmMain& main, Entry entry) {
 
 QWidget* closeButtonOf(forms::Form& form, Entry entry) {
     if (entry == Entry::Help)
-        return static_cast<frmHelp&>(form).cmdExit.widget();
-    return static_cast<frmAbout&>(form).cmdOK.widget();
+        return forms::qt::widgetOf(static_cast<frmHelp&>(form).cmdExit);
+    return forms::qt::widgetOf(static_cast<frmAbout&>(form).cmdOK);
 }
 
 // The shown top-level windows with that title.
@@ -42,10 +43,11 @@ int shownWindowsTitled(const QString& title) {
 // Chooses an entry as the user does: a click on the menu bar, through the window system, or
 // Alt with the entry's Cyrillic access key while the main window is active.
 void choose(frmMain& main, Entry entry, Way way) {
-    QWidget* window = main.window();
+    QWidget* window = forms::qt::windowOf(main);
     if (way == Way::Click) {
         auto* bar = window->findChild<QMenuBar*>();
-        QAction* action = entry == Entry::Help ? main.mnuHelp.action() : main.mnuAbaut.action();
+        QAction* action = entry == Entry::Help ? forms::qt::actionOf(main.mnuHelp)
+                                               : forms::qt::actionOf(main.mnuAbaut);
         const QPoint at = bar->mapTo(window, bar->actionGeometry(action).center());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
         return;
@@ -71,13 +73,13 @@ class MenuTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { forms::Runtime::applyApplicationSettings(); }
+    void initTestCase() { useQtToolkit(); }
 
     void init() {
         QCOMPARE(forms::Runtime::loadedFormCount(), 0);
         main_ = std::make_unique<frmMain>();
         main_->Show();
-        QVERIFY(QTest::qWaitForWindowActive(main_->window()));
+        QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*main_)));
     }
 
     void cleanup() {
@@ -91,10 +93,11 @@ private Q_SLOTS:
     }
 
     void theBarCarriesTwoEntriesWithoutSubmenus() {
-        const QList<QAction*> actions = main_->window()->findChild<QMenuBar*>()->actions();
+        const QList<QAction*> actions =
+            forms::qt::windowOf(*main_)->findChild<QMenuBar*>()->actions();
         QCOMPARE(actions.size(), 2);
-        QCOMPARE(actions[0], main_->mnuHelp.action());
-        QCOMPARE(actions[1], main_->mnuAbaut.action());
+        QCOMPARE(actions[0], forms::qt::actionOf(main_->mnuHelp));
+        QCOMPARE(actions[1], forms::qt::actionOf(main_->mnuAbaut));
         QCOMPARE(actions[0]->text(), QStringLiteral("&Пояснения..."));
         QCOMPARE(actions[1]->text(), QStringLiteral("&О программе..."));
         for (QAction* action : actions) {
@@ -125,7 +128,7 @@ private Q_SLOTS:
         choose(*main_, entry, way);
         forms::Form* form = windowOf(*main_, entry);
         QVERIFY(form && form->isLoaded());
-        QWidget* window = form->window();
+        QWidget* window = forms::qt::windowOf(*form);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(window->windowTitle(), titleOf(entry));
         QVERIFY(!window->parentWidget());
@@ -133,7 +136,8 @@ private Q_SLOTS:
         QVERIFY(!window->windowHandle()->transientParent());
         QCOMPARE(window->windowModality(), Qt::NonModal);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(main_->window()->isEnabled() && main_->window()->isVisible());
+        QVERIFY(forms::qt::windowOf(*main_)->isEnabled() &&
+                forms::qt::windowOf(*main_)->isVisible());
         QCOMPARE(QApplication::focusWidget(), closeButtonOf(*form, entry));
         QCOMPARE(forms::Runtime::loadedFormCount(), 2);
         // Only the chosen window.
@@ -150,15 +154,15 @@ private Q_SLOTS:
         choose(*main_, entry, way);
         forms::Form* const form = windowOf(*main_, entry);
         QVERIFY(form);
-        QWidget* const window = form->window();
+        QWidget* const window = forms::qt::windowOf(*form);
         QVERIFY(QTest::qWaitForWindowActive(window));
         for (int choice = 2; choice <= 3; ++choice) {
-            main_->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(main_->window()));
+            forms::qt::windowOf(*main_)->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*main_)));
             choose(*main_, entry, way);
             QVERIFY(QTest::qWaitForWindowActive(window));
             QCOMPARE(windowOf(*main_, entry), form);
-            QCOMPARE(form->window(), window);
+            QCOMPARE(forms::qt::windowOf(*form), window);
             QCOMPARE(shownWindowsTitled(titleOf(entry)), 1);
             QCOMPARE(forms::Runtime::loadedFormCount(), 2);
         }
@@ -176,10 +180,10 @@ private Q_SLOTS:
         choose(*main_, Entry::About, Way::Click);
         QVERIFY(main_->helpWindow() && main_->helpWindow()->isLoaded());
         QVERIFY(main_->aboutWindow() && main_->aboutWindow()->isLoaded());
-        QVERIFY(QTest::qWaitForWindowActive(main_->aboutWindow()->window()));
+        QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*main_->aboutWindow())));
 
-        QWidget* window = main_->window();
-        QWidget* push = main_->cmdPush.widget();
+        QWidget* window = forms::qt::windowOf(*main_);
+        QWidget* push = forms::qt::widgetOf(main_->cmdPush);
         const QPoint at = push->mapTo(window, push->rect().center());
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
         QVERIFY(main_->imgMasya1.isVisible());
@@ -189,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(!main_->imgTransm1.isVisible());
 
         choose(*main_, Entry::Help, Way::Click);
-        QVERIFY(QTest::qWaitForWindowActive(main_->helpWindow()->window()));
+        QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*main_->helpWindow())));
         QCOMPARE(forms::Runtime::loadedFormCount(), 3);
     }
 
@@ -208,9 +212,9 @@ private Q_SLOTS:
         choose(*main_, entry, Way::Click);
         forms::Form* const form = windowOf(*main_, entry);
         QVERIFY(form);
-        QVERIFY(QTest::qWaitForWindowActive(form->window()));
-        const QImage designed = shown(form->clientArea());
-        const QPointer<QWidget> oldWindow = form->window();
+        QVERIFY(QTest::qWaitForWindowActive(forms::qt::windowOf(*form)));
+        const QImage designed = shown(forms::qt::clientAreaOf(*form));
+        const QPointer<QWidget> oldWindow = forms::qt::windowOf(*form);
         oldWindow->move(oldWindow->pos() + QPoint(150, 100));
         if (closeBox) {
             oldWindow->close();
@@ -226,10 +230,10 @@ private Q_SLOTS:
         choose(*main_, entry, Way::Click);
         QCOMPARE(windowOf(*main_, entry), form); // the same instance, loaded anew
         QVERIFY(form->isLoaded());
-        QWidget* window = form->window();
+        QWidget* window = forms::qt::windowOf(*form);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), closeButtonOf(*form, entry));
-        QCOMPARE(shown(form->clientArea()), designed);
+        QCOMPARE(shown(forms::qt::clientAreaOf(*form)), designed);
         if (entry == Entry::About)
             QCOMPARE(window->geometry().topLeft(), QPoint(156, 129));
         else
@@ -245,22 +249,22 @@ private Q_SLOTS:
         choose(*main_, Entry::About, Way::Click);
         QCOMPARE(forms::Runtime::loadedFormCount(), 3);
 
-        main_->window()->close();
+        forms::qt::windowOf(*main_)->close();
         QVERIFY(!main_->isLoaded());
         processDeferredDeletes();
         frmHelp* help = main_->helpWindow();
         frmAbout* about = main_->aboutWindow();
-        QVERIFY(help->isLoaded() && help->window()->isVisible());
-        QVERIFY(about->isLoaded() && about->window()->isVisible());
+        QVERIFY(help->isLoaded() && forms::qt::windowOf(*help)->isVisible());
+        QVERIFY(about->isLoaded() && forms::qt::windowOf(*about)->isVisible());
         QCOMPARE(forms::Runtime::loadedFormCount(), 2);
 
-        QWidget* exit = help->cmdExit.widget();
+        QWidget* exit = forms::qt::widgetOf(help->cmdExit);
         QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
         QVERIFY(!help->isLoaded());
-        QVERIFY(about->isLoaded() && about->window()->isVisible());
+        QVERIFY(about->isLoaded() && forms::qt::windowOf(*about)->isVisible());
         QCOMPARE(forms::Runtime::loadedFormCount(), 1);
 
-        about->window()->close();
+        forms::qt::windowOf(*about)->close();
         QVERIFY(!about->isLoaded());
         QCOMPARE(forms::Runtime::loadedFormCount(), 0);
     }

@@ -8,6 +8,7 @@
 // below), every link click made exactly one start, and no process of those starts is left.
 #include "ChildProcesses.h"
 #include "FormTesting.h"
+#include "forms/qt/QtAccess.h"
 
 #include "demonstration/frmMain.h"
 #include "forms/Runtime.h"
@@ -110,7 +111,7 @@ class Soak : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         qtHandler = qInstallMessageHandler(withoutRaiseNotices);
         // Qt's pixmap cache keeps for good the name of every button drawing made with a palette
         // it has not seen before, and each load of a window gives its buttons a new palette:
@@ -131,7 +132,7 @@ private Q_SLOTS:
     void everyInputLeavesTheStateOfTheLastPressOrRelease() {
         main_ = std::make_unique<frmMain>();
         main_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*main_)));
         long long memoryAtBaseline = 0;
         int filesAtBaseline = 0;
         Expected atBaseline;
@@ -222,7 +223,7 @@ private:
         recent_.append(input);
         if (recent_.size() > 8)
             recent_.removeFirst();
-        QWidget* push = main_->cmdPush.widget();
+        QWidget* push = forms::qt::widgetOf(main_->cmdPush);
         // A press with buttons held, and every release, may come with the pointer anywhere.
         const QPoint anywhere(random_.bounded(-100, 700), random_.bounded(-100, 450));
         switch (input) {
@@ -243,11 +244,11 @@ private:
             expected_.state = State::Zero;
             break;
         case Input::ChooseHelp:
-            main_->mnuHelp.action()->trigger();
+            forms::qt::actionOf(main_->mnuHelp)->trigger();
             expected_.helpOpen = true;
             break;
         case Input::ChooseAbout:
-            main_->mnuAbaut.action()->trigger();
+            forms::qt::actionOf(main_->mnuAbaut)->trigger();
             expected_.aboutOpen = true;
             break;
         case Input::CloseHelp:
@@ -259,12 +260,13 @@ private:
             expected_.aboutOpen = false;
             break;
         case Input::MainLink:
-            QTest::mouseClick(main_->lblWebSite.widget(), Qt::LeftButton, {}, QPoint(10, 6));
+            QTest::mouseClick(forms::qt::widgetOf(main_->lblWebSite), Qt::LeftButton, {},
+                              QPoint(10, 6));
             ++linkClicks_;
             break;
         case Input::AboutLink:
-            QTest::mouseClick(main_->aboutWindow()->lblWebSite.widget(), Qt::LeftButton, {},
-                              QPoint(10, 6));
+            QTest::mouseClick(forms::qt::widgetOf(main_->aboutWindow()->lblWebSite), Qt::LeftButton,
+                              {}, QPoint(10, 6));
             ++linkClicks_;
             break;
         }

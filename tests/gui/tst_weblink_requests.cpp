@@ -1,6 +1,9 @@
 // The web-link label asks the shell to open the web site address, through a recorder that
 // stands in for the shell library.
+#include "FormTesting.h"
+#include "QtTexts.h"
 #include "ShellRecorder.h"
+#include "forms/qt/QtAccess.h"
 
 #include "demonstration/frmMain.h"
 #include "forms/MessageBox.h"
@@ -13,10 +16,10 @@ class WebLinkRequests : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         recorder_ = &ShellRecorder::installed();
         forms::setMessageBoxHook([](const forms::MessageBoxRequest& request) {
-            qWarning("unexpected message box: %s", qPrintable(request.prompt));
+            qWarning("unexpected message box: %s", qPrintable(shownBox(request).prompt));
             unexpectedBoxes++;
             return 1;
         });
@@ -28,7 +31,7 @@ private Q_SLOTS:
         unexpectedBoxes = 0;
         form_ = std::make_unique<frmMain>();
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*form_)));
     }
 
     void cleanup() {
@@ -49,7 +52,7 @@ private Q_SLOTS:
         QFETCH(QPoint, where);
         QFETCH(int, clicks);
         for (int i = 0; i < clicks; ++i) {
-            QTest::mouseClick(form_->lblWebSite.widget(), Qt::LeftButton, {}, where);
+            QTest::mouseClick(forms::qt::widgetOf(form_->lblWebSite), Qt::LeftButton, {}, where);
             QTest::qWait(QApplication::doubleClickInterval() + 50);
         }
         QCOMPARE(recorder_->requests.size(), clicks);
@@ -65,25 +68,28 @@ private Q_SLOTS:
     }
 
     void aClickChangesNeitherTheStateNorTheLabel() {
-        QTest::mouseClick(form_->lblWebSite.widget(), Qt::LeftButton, {}, QPoint(10, 6));
+        QTest::mouseClick(forms::qt::widgetOf(form_->lblWebSite), Qt::LeftButton, {},
+                          QPoint(10, 6));
         QVERIFY(!form_->imgMasya1.isVisible() && !form_->imgTransm1.isVisible());
-        QCOMPARE(form_->lblWebSite.widget()->property("text").toString(),
+        QCOMPARE(forms::qt::widgetOf(form_->lblWebSite)->property("text").toString(),
                  QStringLiteral("https://vorduna.example/"));
-        QCOMPARE(QApplication::focusWidget(), form_->cmdPush.widget());
+        QCOMPARE(QApplication::focusWidget(), forms::qt::widgetOf(form_->cmdPush));
     }
 
     void aFailedLaunchIsSilentAndTheNextClickTriesAgain() {
         recorder_->answer = 2; // the shell found nothing to open the address with
-        QTest::mouseClick(form_->lblWebSite.widget(), Qt::LeftButton, {}, QPoint(10, 6));
+        QTest::mouseClick(forms::qt::widgetOf(form_->lblWebSite), Qt::LeftButton, {},
+                          QPoint(10, 6));
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(form_->lblWebSite.widget(), Qt::LeftButton, {}, QPoint(10, 6));
+        QTest::mouseClick(forms::qt::widgetOf(form_->lblWebSite), Qt::LeftButton, {},
+                          QPoint(10, 6));
         QCOMPARE(recorder_->requests.size(), 2);
         QVERIFY(form_->isLoaded());
     }
 
     void noKeyOpensTheAddress() {
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space})
-            QTest::keyClick(form_->window(), key);
+            QTest::keyClick(forms::qt::windowOf(*form_), key);
         QTest::qWait(200);
         QVERIFY(recorder_->requests.isEmpty());
     }
@@ -98,7 +104,7 @@ private Q_SLOTS:
 
     void theShowCommandReachesTheShellWithItsSign() {
         QFETCH(int, style);
-        QString url = QStringLiteral("https://vorduna.example/страница");
+        forms::String url = u"https://vorduna.example/страница";
         auto windowStyle = static_cast<std::int16_t>(style);
         form_->RunBrowser(url, windowStyle);
         QCOMPARE(recorder_->requests.size(), 1);
@@ -106,7 +112,7 @@ private Q_SLOTS:
         // The address travels in the ANSI code page, Windows-1251.
         QCOMPARE(recorder_->requests[0].file,
                  QByteArray("https://vorduna.example/\xF1\xF2\xF0\xE0\xED\xE8\xF6\xE0"));
-        QCOMPARE(url, QStringLiteral("https://vorduna.example/страница"));
+        QCOMPARE(qs(url), QStringLiteral("https://vorduna.example/страница"));
     }
 
 private:

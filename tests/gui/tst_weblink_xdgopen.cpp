@@ -1,6 +1,8 @@
 // The real launcher: a click on the web-link label starts xdg-open with the address as its one
 // argument. A stand-in xdg-open early on PATH records each start.
 #include "ChildProcesses.h"
+#include "FormTesting.h"
+#include "forms/qt/QtAccess.h"
 
 #include "demonstration/frmMain.h"
 #include "forms/Runtime.h"
@@ -15,7 +17,7 @@ class WebLinkXdgOpen : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        forms::Runtime::applyApplicationSettings();
+        useQtToolkit();
         QVERIFY(bin_.isValid());
         marker_ = bin_.filePath(QStringLiteral("opened.txt"));
         QFile script(bin_.filePath(QStringLiteral("xdg-open")));
@@ -33,9 +35,10 @@ private Q_SLOTS:
     void eachClickStartsXdgOpenOnceWithTheAddress() {
         frmMain form;
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(form)));
         for (int click = 1; click <= 3; ++click) {
-            QTest::mouseClick(form.lblWebSite.widget(), Qt::LeftButton, {}, QPoint(10, 6));
+            QTest::mouseClick(forms::qt::widgetOf(form.lblWebSite), Qt::LeftButton, {},
+                              QPoint(10, 6));
             QTRY_COMPARE_WITH_TIMEOUT(linesOpened().size(), click, 10000);
             QTest::qWait(QApplication::doubleClickInterval() + 50);
         }

@@ -1,6 +1,9 @@
 #include "FormTesting.h"
+#include "forms/qt/QtAccess.h"
 
+#include "KelmoranProgram.h"
 #include "forms/Runtime.h"
+#include "forms/qt/QtToolkit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,12 +20,13 @@ void processDeferredDeletes() {
 }
 
 void clickAt(forms::Form& form, QPoint inClient, Qt::MouseButton button) {
-    const QPoint inWindow = form.clientArea()->mapTo(form.window(), inClient);
-    QTest::mouseClick(form.window()->windowHandle(), button, {}, inWindow);
+    const QPoint inWindow =
+        forms::qt::clientAreaOf(form)->mapTo(forms::qt::windowOf(form), inClient);
+    QTest::mouseClick(forms::qt::windowOf(form)->windowHandle(), button, {}, inWindow);
 }
 
 void closeBy(forms::Form& form, forms::CommandButton& button, Close how) {
-    QWidget* widget = button.widget();
+    QWidget* widget = forms::qt::widgetOf(button);
     switch (how) {
     case Close::ButtonClick:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -40,16 +44,16 @@ void closeBy(forms::Form& form, forms::CommandButton& button, Close how) {
         QTest::keyClick(widget, Qt::Key_Escape);
         break;
     case Close::CloseBox:
-        form.window()->close();
+        forms::qt::windowOf(form)->close();
         break;
     }
 }
 
 void checkFocusStaysOn(forms::Form& form, forms::CommandButton& button, Qt::Key key,
                        Qt::KeyboardModifiers modifiers, int presses) {
-    QWidget* focused = button.widget();
+    QWidget* focused = forms::qt::widgetOf(button);
     QCOMPARE(QApplication::focusWidget(), focused);
-    for (QWidget* widget : form.window()->findChildren<QWidget*>())
+    for (QWidget* widget : forms::qt::windowOf(form)->findChildren<QWidget*>())
         if (widget != focused)
             QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
     for (int i = 0; i < presses; ++i)
@@ -60,7 +64,7 @@ void checkFocusStaysOn(forms::Form& form, forms::CommandButton& button, Qt::Key 
 
 void checkClosedBy(forms::Form& form, forms::CommandButton& button, Close how) {
     const int loaded = forms::Runtime::loadedFormCount();
-    const QPointer<QWidget> window = form.window();
+    const QPointer<QWidget> window = forms::qt::windowOf(form);
     closeBy(form, button, how);
     QTRY_VERIFY(!form.isLoaded());
     QVERIFY(window.isNull() || window->isHidden()); // gone, or hidden until it is deleted
@@ -68,4 +72,10 @@ void checkClosedBy(forms::Form& form, forms::CommandButton& button, Close how) {
     QCOMPARE(forms::Runtime::loadedFormCount(), loaded - 1);
     processDeferredDeletes();
     QVERIFY(window.isNull());
+}
+
+void useQtToolkit() {
+    static forms::qt::QtToolkit toolkit;
+    forms::Runtime::identify(kelmoranProgram());
+    forms::Runtime::useToolkit(toolkit);
 }

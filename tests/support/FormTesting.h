@@ -34,3 +34,6 @@ void checkFocusStaysOn(forms::Form& form, forms::CommandButton& button, Qt::Key 
 // Closes the form that way and checks that it is unloaded at once, counted so, its controls
 // unloaded, and its window deleted after the event.
 void checkClosedBy(forms::Form& form, forms::CommandButton& button, Close how);
+
+// Puts the forms on the Qt back end, in the application the test made, for the program Kelmoran.
+void useQtToolkit();

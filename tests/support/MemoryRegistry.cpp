@@ -1,6 +1,6 @@
 #include "MemoryRegistry.h"
 
-#include "forms/AnsiText.h"
+#include "QtTexts.h"
 
 #include <cstring>
 
@@ -27,7 +27,7 @@ namespace {
 
 // A NUL ends a name where the Windows functions read it.
 QString spelled(const std::string& ansiName) {
-    return forms::fromAnsi(QByteArray(ansiName.c_str()));
+    return fromAnsi(QByteArray(ansiName.c_str()));
 }
 
 } // namespace

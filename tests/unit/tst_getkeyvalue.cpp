@@ -1,4 +1,5 @@
 #include "MemoryRegistry.h"
+#include "QtTexts.h"
 
 #include "forms/RuntimeError.h"
 #include "info_windows/RegistryValueReader.h"
@@ -120,12 +121,13 @@ void GetKeyValueTest::readsTextInTheAnsiCodePage() {
               "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB \xB8");
     frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = QString::fromLatin1(getkeyvalue_cases::kAskedKey);
-    QString valueName = QString::fromLatin1(getkeyvalue_cases::kAskedValue);
-    QString keyVal;
+    forms::String keyName = (QString::fromLatin1(getkeyvalue_cases::kAskedKey)).toStdU16String();
+    forms::String valueName =
+        (QString::fromLatin1(getkeyvalue_cases::kAskedValue)).toStdU16String();
+    forms::String keyVal;
 
     QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
-    QCOMPARE(keyVal, QStringLiteral("Программы ё"));
+    QCOMPARE(qs(keyVal), QStringLiteral("Программы ё"));
 }
 
 void GetKeyValueTest::namesTravelInTheAnsiCodePage() {
@@ -133,12 +135,12 @@ void GetKeyValueTest::namesTravelInTheAnsiCodePage() {
     storeText(registry, QStringLiteral("Программы\\Кельморан"), QStringLiteral("Путь"), "found");
     frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = QStringLiteral("ПРОГРАММЫ\\кельморан");
-    QString valueName = QStringLiteral("пУТЬ");
-    QString keyVal;
+    forms::String keyName = (QStringLiteral("ПРОГРАММЫ\\кельморан")).toStdU16String();
+    forms::String valueName = (QStringLiteral("пУТЬ")).toStdU16String();
+    forms::String keyVal;
 
     QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
-    QCOMPARE(keyVal, QStringLiteral("found"));
+    QCOMPARE(qs(keyVal), QStringLiteral("found"));
     QCOMPARE(registry.queriedValues(), QStringList{QStringLiteral("ПРОГРАММЫ\\кельморан\\пУТЬ")});
 }
 
@@ -149,14 +151,14 @@ void GetKeyValueTest::namesComeBackAsTheirAnsiCopies() {
     storeText(registry, QStringLiteral("Caf?"), QStringLiteral("N?me"), "found");
     frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = QStringLiteral("Café");
-    QString valueName = QStringLiteral("Náme");
-    QString keyVal;
+    forms::String keyName = (QStringLiteral("Café")).toStdU16String();
+    forms::String valueName = (QStringLiteral("Náme")).toStdU16String();
+    forms::String keyVal;
 
     QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
-    QCOMPARE(keyVal, QStringLiteral("found"));
-    QCOMPARE(keyName, QStringLiteral("Caf?"));
-    QCOMPARE(valueName, QStringLiteral("N?me"));
+    QCOMPARE(qs(keyVal), QStringLiteral("found"));
+    QCOMPARE(qs(keyName), QStringLiteral("Caf?"));
+    QCOMPARE(qs(valueName), QStringLiteral("N?me"));
 }
 
 void GetKeyValueTest::keyValLeftAsItWasKeepsWhatTheCodePageCannotHold() {
@@ -167,12 +169,13 @@ void GetKeyValueTest::keyValLeftAsItWasKeepsWhatTheCodePageCannotHold() {
                       QByteArray("%SystemRoot%\0", 13));
     frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = QString::fromLatin1(getkeyvalue_cases::kAskedKey);
-    QString valueName = QString::fromLatin1(getkeyvalue_cases::kAskedValue);
-    QString keyVal = QStringLiteral("café");
+    forms::String keyName = (QString::fromLatin1(getkeyvalue_cases::kAskedKey)).toStdU16String();
+    forms::String valueName =
+        (QString::fromLatin1(getkeyvalue_cases::kAskedValue)).toStdU16String();
+    forms::String keyVal = (QStringLiteral("café")).toStdU16String();
 
     QVERIFY(form.GetKeyValue(root, keyName, valueName, keyVal));
-    QCOMPARE(keyVal, QStringLiteral("café"));
+    QCOMPARE(qs(keyVal), QStringLiteral("café"));
 }
 
 void GetKeyValueTest::errorReachesTheCallerThroughTheWindow() {
@@ -181,9 +184,10 @@ void GetKeyValueTest::errorReachesTheCallerThroughTheWindow() {
                       QString::fromLatin1(getkeyvalue_cases::kStoredValue), REG_SZ, QByteArray());
     frmAbout form(registry);
     std::int32_t root = HKEY_LOCAL_MACHINE;
-    QString keyName = QString::fromLatin1(getkeyvalue_cases::kAskedKey);
-    QString valueName = QString::fromLatin1(getkeyvalue_cases::kAskedValue);
-    QString keyVal = QStringLiteral("Программы");
+    forms::String keyName = (QString::fromLatin1(getkeyvalue_cases::kAskedKey)).toStdU16String();
+    forms::String valueName =
+        (QString::fromLatin1(getkeyvalue_cases::kAskedValue)).toStdU16String();
+    forms::String keyVal = (QStringLiteral("Программы")).toStdU16String();
 
     int error = 0;
     try {
@@ -192,7 +196,7 @@ void GetKeyValueTest::errorReachesTheCallerThroughTheWindow() {
         error = raised.Number();
     }
     QCOMPARE(error, forms::RuntimeError::InvalidProcedureCall);
-    QCOMPARE(keyVal, QStringLiteral("Программы"));
+    QCOMPARE(qs(keyVal), QStringLiteral("Программы"));
     QCOMPARE(registry.openKeyCount(), 0);
 }
 

@@ -1,8 +1,7 @@
 #include "ChildProcesses.h"
 #include "ToolFolder.h"
 
-#include "forms/FileTest.h"
-#include "forms/ProgramStart.h"
+#include "QtTexts.h"
 #include "forms/RuntimeError.h"
 
 #include <QDir>
@@ -115,7 +114,7 @@ void ProgramStartFileTestTest::startsExactlyThatProgram() {
 
     int error = 0;
     try {
-        forms::startProgram(folder.expand(commandLine), 1);
+        startProgram(folder.expand(commandLine), 1);
     } catch (const forms::RuntimeError& raised) {
         error = raised.Number();
     }
@@ -142,7 +141,7 @@ void ProgramStartFileTestTest::startsDetachedAndReturnsAtOnce() {
 
     QElapsedTimer clock;
     clock.start();
-    forms::startProgram(folder.expand(QStringLiteral("<tmp>/slow")), 1);
+    startProgram(folder.expand(QStringLiteral("<tmp>/slow")), 1);
     QVERIFY2(clock.elapsed() < 1500, "the start waited for the program");
 
     // While it runs it is no child of this process, so nothing is left to be waited for.
@@ -198,7 +197,7 @@ void ProgramStartFileTestTest::findsPlainFilesOnly() {
     QVERIFY(folder.create(entries));
     QVERIFY(QDir::setCurrent(folder.path()));
 
-    QCOMPARE(forms::fileTest(folder.expand(tested), 0), expected);
+    QCOMPARE(fileTest(folder.expand(tested), 0), expected);
 }
 
 void ProgramStartFileTestTest::refusesOtherAttributeCodes() {
@@ -209,7 +208,7 @@ void ProgramStartFileTestTest::refusesOtherAttributeCodes() {
     // Code 16 would admit folders; this runtime answers code 0 only, and says so.
     int error = 0;
     try {
-        forms::fileTest(folder.expand(QStringLiteral("<tmp>/Tools")), 16);
+        fileTest(folder.expand(QStringLiteral("<tmp>/Tools")), 16);
     } catch (const forms::RuntimeError& raised) {
         error = raised.Number();
     }

@@ -1,7 +1,8 @@
 #include "MemoryRegistry.h"
 #include "ToolFolder.h"
 
-#include "forms/AnsiText.h"
+#include "KelmoranProgram.h"
+#include "QtTexts.h"
 #include "forms/MessageBox.h"
 #include "info_windows/RegistryValueReader.h"
 #include "info_windows/SystemInformationLauncher.h"
@@ -37,7 +38,7 @@ struct StoredValue {
     QByteArray bytes(const ToolFolder& folder) const {
         switch (layout) {
         case Layout::TextWithNul:
-            return forms::toAnsi(folder.expand(text)).append('\0');
+            return toAnsi(folder.expand(text)).append('\0');
         case Layout::TooLarge:
             return QByteArray(1024, 'a').append('\0');
         default:
@@ -101,13 +102,14 @@ private:
     // Checks that exactly the one message box was shown, with one OK button and the caption.
     void verifyOneMessage();
 
-    QList<forms::MessageBoxRequest> boxes_;
+    QList<ShownBox> boxes_;
 };
 
 void StartSysInfoTest::init() {
+    forms::Runtime::identify(kelmoranProgram());
     boxes_.clear();
     forms::setMessageBoxHook([this](const forms::MessageBoxRequest& request) {
-        boxes_.append(request);
+        boxes_.append(shownBox(request));
         return 1; // OK
     });
 }

@@ -1,7 +1,8 @@
 // The runtime's conversions: twips to pixels, designed colours to Qt colours, designed fonts to
 // pixel sizes, and texts to and from the ANSI code page.
-#include "forms/AnsiText.h"
+#include "QtTexts.h"
 #include "forms/Units.h"
+#include "forms/qt/QtUnits.h"
 
 #include <QtTest>
 
@@ -41,15 +42,15 @@ private Q_SLOTS:
     void coloursAreReadRedInTheLowestByte() {
         QFETCH(uint, value);
         QFETCH(QColor, color);
-        QCOMPARE(forms::colorFromOle(value), color);
+        QCOMPARE(forms::qt::colorFromOle(value), color);
     }
 
     void designedFontsTakeTheirPixelSizeAtNinetySixDotsPerInch() {
-        const QFont bold = forms::fontFromDesign({.Size = 8.25, .Weight = 700});
+        const QFont bold = forms::qt::fontFromDesign({.Size = 8.25, .Weight = 700});
         QCOMPARE(bold.pixelSize(), 11);
         QVERIFY(bold.bold());
         QCOMPARE(bold.family(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(!forms::fontFromDesign({}).bold());
+        QVERIFY(!forms::qt::fontFromDesign({}).bold());
     }
 
     void textsTravelInWindows1251_data() {
@@ -68,8 +69,8 @@ private Q_SLOTS:
     void textsTravelInWindows1251() {
         QFETCH(QString, text);
         QFETCH(QByteArray, ansi);
-        QCOMPARE(forms::toAnsi(text), ansi);
-        QCOMPARE(forms::fromAnsi(ansi), text);
+        QCOMPARE(toAnsi(text), ansi);
+        QCOMPARE(fromAnsi(ansi), text);
     }
 
     void charactersOutsideTheCodePageBecomeQuestionMarks_data() {
@@ -84,7 +85,7 @@ private Q_SLOTS:
     void charactersOutsideTheCodePageBecomeQuestionMarks() {
         QFETCH(QString, text);
         QFETCH(QByteArray, ansi);
-        QCOMPARE(forms::toAnsi(text), ansi);
+        QCOMPARE(toAnsi(text), ansi);
     }
 
     void everyByteReadsBackAsItself() {
@@ -92,8 +93,8 @@ private Q_SLOTS:
         for (int byte = 1; byte < 256; ++byte)
             if (byte != 0x98) // the one byte the code page leaves unassigned
                 all.append(char(byte));
-        QCOMPARE(forms::toAnsi(forms::fromAnsi(all)), all);
-        QCOMPARE(forms::fromAnsi(QByteArray("a\0b", 3)).size(), 3); // NUL is a character too
+        QCOMPARE(toAnsi(fromAnsi(all)), all);
+        QCOMPARE(fromAnsi(QByteArray("a\0b", 3)).size(), 3); // NUL is a character too
     }
 };
 

@@ -1,18 +1,29 @@
 #include "platform/runtime/FileTest.h"
 
-#include "forms/AnsiText.h"
-#include "forms/FileTest.h"
+#include "platform/runtime/PathText.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/linux/LocalPath.h"
 
-#include <QByteArray>
+#include <sys/stat.h>
 
 namespace platform {
 
-// The forms runtime's file test carries it here; see forms/FileTest.h for what hidden and system
-// files are on this platform.
+// A Windows separator '\' is read as '/' here. A file is hidden when its name starts with '.',
+// and anything that is neither a plain file nor a directory (a device, a pipe, a socket) stands
+// where Windows has a system file. A symbolic link counts as what it leads to.
 std::string fileTest(const std::string& path, int attributes) {
-    return forms::toAnsi(
-               forms::fileTest(forms::fromAnsi(QByteArray::fromStdString(path)), attributes))
-        .toStdString();
+    if (attributes != 0)
+        throw RuntimeError(RuntimeError::InvalidProcedureCall);
+    if (!namesAPath(path))
+        return {};
+    const std::string local = localPath(path);
+    struct stat found {};
+    if (stat(local.c_str(), &found) != 0 || !S_ISREG(found.st_mode))
+        return {};
+    const std::string name = local.substr(local.find_last_of('/') + 1);
+    if (name.empty() || name.front() == '.')
+        return {};
+    return ansiName(name);
 }
 
 } // namespace platform

@@ -1,16 +1,34 @@
 #include "platform/runtime/ProgramStart.h"
 
-#include "forms/AnsiText.h"
-#include "forms/ProgramStart.h"
+#include "platform/runtime/PathText.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/linux/DetachedProcess.h"
+#include "platform/runtime/linux/LocalPath.h"
 
-#include <QByteArray>
+#include <climits>
+#include <unistd.h>
 
 namespace platform {
+namespace {
 
-// The forms runtime's start of a program carries it here; see forms/ProgramStart.h for what a
-// Windows path means on this platform.
-void startProgram(const std::string& path, int windowStyle) {
-    forms::startProgram(forms::fromAnsi(QByteArray::fromStdString(path)), windowStyle);
+std::string currentFolder() {
+    char folder[PATH_MAX];
+    return getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
+}
+
+} // namespace
+
+// A Windows separator '\' is read as '/' here. The text is the exact path of one program: a
+// relative one is taken from the current folder, never looked up on the search path, where a
+// program of the same name could stand. windowStyle has no meaning for a process here.
+void startProgram(const std::string& path, int /*windowStyle*/) {
+    if (!namesAPath(path))
+        throw RuntimeError(RuntimeError::FileNotFound);
+    std::string program = localPath(path);
+    if (program.front() != '/')
+        program = currentFolder() + '/' + program;
+    if (!startDetached(program, {}, false))
+        throw RuntimeError(RuntimeError::FileNotFound);
 }
 
 } // namespace platform

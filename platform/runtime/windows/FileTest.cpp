@@ -1,6 +1,7 @@
 #include "platform/runtime/FileTest.h"
 
-#include "forms/RuntimeError.h"
+#include "platform/runtime/PathText.h"
+#include "platform/runtime/RuntimeError.h"
 
 #include <windows.h>
 
@@ -8,9 +9,8 @@ namespace platform {
 
 std::string fileTest(const std::string& path, int attributes) {
     if (attributes != 0)
-        throw forms::RuntimeError(forms::RuntimeError::InvalidProcedureCall);
-    // A NUL would end the text where the system reads it, and test a shorter path.
-    if (path.empty() || path.find('\0') != std::string::npos)
+        throw RuntimeError(RuntimeError::InvalidProcedureCall);
+    if (!namesAPath(path))
         return {};
 
     const DWORD found = GetFileAttributesA(path.c_str());

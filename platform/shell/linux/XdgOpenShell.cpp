@@ -1,9 +1,10 @@
 #include "platform/shell/linux/XdgOpenShell.h"
 
-#include "forms/AnsiText.h"
+#include "platform/runtime/linux/DetachedProcess.h"
+#include "platform/text/AnsiText.h"
+#include "platform/text/Utf8.h"
 
-#include <QProcess>
-#include <QString>
+#include <strings.h>
 
 namespace platform {
 namespace {
@@ -18,14 +19,11 @@ constexpr std::int32_t NoAssociation = 31;
 std::int32_t XdgOpenShell::ShellExecuteA(std::uintptr_t /*hwnd*/, const char* lpOperation,
                                          const char* lpFile, const char* /*lpParameters*/,
                                          const char* /*lpDirectory*/, std::int32_t /*nShowCmd*/) {
-    if (!lpFile || !lpOperation ||
-        QString::fromLatin1(lpOperation).compare(QStringLiteral("Open"), Qt::CaseInsensitive) != 0)
+    if (!lpFile || !lpOperation || strcasecmp(lpOperation, "Open") != 0)
         return NoAssociation;
-    QProcess process;
-    process.setProgram(QStringLiteral("xdg-open"));
-    process.setArguments({forms::fromAnsi(QByteArray(lpFile))});
-    process.setStandardInputFile(QProcess::nullDevice());
-    return process.startDetached() ? Started : FileNotFound;
+    // The address arrives in the ANSI code page; xdg-open takes it in UTF-8.
+    const std::string address = utf8FromUtf16(fromAnsi(lpFile));
+    return startDetached("xdg-open", {address}, true) ? Started : FileNotFound;
 }
 
 } // namespace platform

@@ -1,11 +1,11 @@
-#include "CursorFile.h"
+#include "forms/qt/CursorFile.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
 
-namespace forms {
+namespace forms::qt {
 
 QCursor cursorFromFile(const QString& path) {
     QFile file(path);
@@ -29,4 +29,4 @@ QCursor cursorFromFile(const QString& path) {
     return QCursor(QPixmap::fromImage(image), hotX, hotY);
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace forms {
+namespace forms::qt {
 
 // Qt's X11 platform ends the program with an abort and a core dump when it cannot reach the X
 // server. So before the application is created, this checks whether Qt is going to use X and,
@@ -8,4 +8,4 @@ namespace forms {
 // standard error and returns false. Other platforms (offscreen, Wayland) are left to Qt.
 bool displayReachableOrReported();
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,4 +1,4 @@
-#include "DisplayCheck.h"
+#include "forms/qt/DisplayCheck.h"
 
 #include <xcb/xcb.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 std::string_view environment(const char* name) {
@@ -49,4 +49,4 @@ bool displayReachableOrReported() {
     return false;
 }
 
-} // namespace forms
+} // namespace forms::qt

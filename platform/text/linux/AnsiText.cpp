@@ -1,8 +1,8 @@
-#include "AnsiText.h"
+#include "platform/text/AnsiText.h"
 
 #include <array>
 
-namespace forms {
+namespace platform {
 namespace {
 
 // Windows-1251 bytes 0x80..0xFF as UTF-16 code units; 0 marks the one unassigned byte (0x98).
@@ -36,33 +36,34 @@ char encode(char16_t unit) {
 
 } // namespace
 
-QByteArray toAnsi(const QString& text) {
-    QByteArray bytes;
+std::string toAnsi(std::u16string_view text) {
+    std::string bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
         // A surrogate pair is one character outside the code page: one '?' for both halves.
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        const bool highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
+        if (highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
             ++i;
-        bytes.append(encode(ch.unicode()));
+        bytes += encode(unit);
     }
     return bytes;
 }
 
-QString fromAnsi(const QByteArray& bytes) {
-    QString text;
+std::u16string fromAnsi(std::string_view bytes) {
+    std::u16string text;
     text.reserve(bytes.size());
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
-            text.append(QChar(byte));
+            text += char16_t(byte);
         } else {
             const char16_t unit = decodeHigh(byte);
             // The unassigned byte maps to the code point of the same value, as Windows does.
-            text.append(QChar(unit != 0 ? unit : char16_t(byte)));
+            text += unit != 0 ? unit : char16_t(byte);
         }
     }
     return text;
 }
 
-} // namespace forms
+} // namespace platform

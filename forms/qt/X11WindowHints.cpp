@@ -1,4 +1,4 @@
-#include "X11WindowHints.h"
+#include "forms/qt/X11WindowHints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
@@ -43,4 +43,4 @@ void markSkipTaskbar(QWidget* window) {
     xcb_flush(connection);
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/Backend.h"
+#include "forms/Runtime.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace forms::qt {
+
+// The forms' toolkit on Qt Widgets.
+class QtToolkit final : public Toolkit {
+public:
+    // On an application that the caller made and runs (the tests'); the settings every window
+    // shares are applied to it.
+    QtToolkit();
+    // On an application of its own, made from the program's name alone.
+    QtToolkit(char* programName, const ProgramIdentity& program);
+    ~QtToolkit() override;
+
+    std::unique_ptr<NativeForm> createForm(Form& form) override;
+    int showMessageBox(const MessageBoxRequest& request) override;
+    int runMessageLoop() override;
+    void quit(int status) override;
+
+private:
+    static void applyApplicationSettings();
+
+    // The command line Qt is given: the program's name alone.
+    int argumentCount_ = 1;
+    char* arguments_[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+} // namespace forms::qt
