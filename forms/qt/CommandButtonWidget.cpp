@@ -31,11 +31,12 @@ void CommandButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CommandButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // MouseUp comes before the Click that the same release may make.
+    control_.mouseReleased(mouseInput(event));
     if (event->button() == Qt::LeftButton)
         QPushButton::mouseReleaseEvent(event);
     else
         event->accept();
-    control_.mouseReleased(mouseInput(event));
 }
 
 void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
