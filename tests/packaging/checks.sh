@@ -14,6 +14,21 @@ pk_expect() {
     if "$@"; then pk_pass "$name"; else pk_fail "$name" "$detail"; fi
 }
 
+# pk_installed_files APP_ID: what an install with prefix /usr puts there, one path a line,
+# sorted as LC_ALL=C sort sorts.
+pk_installed_files() {
+    local id=$1 size
+    echo usr/bin/kelmoran
+    echo "usr/share/applications/$id.desktop"
+    for size in 128 16 32 48 64; do echo "usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
+    echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo "usr/share/metainfo/$id.metainfo.xml"
+}
+
+# pk_difference EXPECTED ACTUAL: the lines missing from ACTUAL (<) and those it has beyond
+# EXPECTED (>), on one line.
+pk_difference() { diff <(echo "$1") <(echo "$2") | grep '^[<>]' | tr '\n' ' '; }
+
 pk_finish() {
     echo "$PK_PASSED passed, $PK_FAILED failed"
     [ "$PK_FAILED" -eq 0 ] && [ "$PK_PASSED" -gt 0 ]

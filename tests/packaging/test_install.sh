@@ -20,18 +20,10 @@ if ! DESTDIR="$destdir" "$cmake" --install "$build" --prefix /usr >"$root/instal
 fi
 pk_pass "cmake --install into DESTDIR with prefix /usr"
 
-expected="usr/bin/kelmoran
-usr/share/applications/$id.desktop
-usr/share/icons/hicolor/128x128/apps/$id.png
-usr/share/icons/hicolor/16x16/apps/$id.png
-usr/share/icons/hicolor/32x32/apps/$id.png
-usr/share/icons/hicolor/48x48/apps/$id.png
-usr/share/icons/hicolor/64x64/apps/$id.png
-usr/share/icons/hicolor/scalable/apps/$id.svg
-usr/share/metainfo/$id.metainfo.xml"
+expected=$(pk_installed_files "$id")
 installed=$(cd "$destdir" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 pk_expect "the installed files are exactly the expected ones" \
-    "$(diff <(echo "$expected") <(echo "$installed") | grep '^[<>]' | tr '\n' ' ')" \
+    "$(pk_difference "$expected" "$installed")" \
     [ "$installed" = "$expected" ]
 
 desktop="$destdir/usr/share/applications/$id.desktop"
