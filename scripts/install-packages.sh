@@ -11,7 +11,10 @@ for package in "$@"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "Nothing to install: every package named is there."
+    exit 0
+fi
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
