@@ -23,9 +23,11 @@ interface is in Russian.]=])
 
 # The libraries come from the program itself, through dpkg-shlibdeps. The rest it needs at run
 # time: its texts are measured in Liberation Sans (with DejaVu Sans alone the About window's last
-# label wraps and is cut), and xdg-open opens the web site.
+# label wraps and is cut); the menu bar takes the desktop's sans-serif font, which with Liberation
+# alone is its monospaced face, DejaVu Sans where that is installed; and xdg-open opens the web
+# site.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, xdg-utils")
 
 # A built program carries debug information; the package's does not. Directories are made
 # 0755 whatever the umask of the one who packs.

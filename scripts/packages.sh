@@ -2,8 +2,11 @@
 # shellcheck disable=SC2034
 build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libgl-dev fonts-liberation2
                 fonts-dejavu-core)
+# Qt's Wayland plugin and a Wayland compositor (weston) show how the program chooses its platform
+# on a Wayland desktop.
 test_packages=(xvfb xauth openbox xdotool x11-utils imagemagick
-               binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev file lintian)
+               binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev file lintian
+               qt6-wayland weston)
 # The Windows parts, built with MinGW-w64 for 32-bit Windows and tested under Wine; wine32 comes
 # from Debian's i386 architecture, which install-packages.sh adds when it is missing.
 wine_packages=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)

@@ -1,9 +1,13 @@
 #include "forms/qt/DisplayCheck.h"
 
+#include <QLibraryInfo>
+#include <QString>
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace forms::qt {
@@ -14,14 +18,11 @@ std::string_view environment(const char* name) {
     return value ? value : "";
 }
 
-// Whether Qt is going to use X. QT_QPA_PLATFORM names the platform (a list separated by ';' is
-// tried in order, options follow a ':'); with none named, Qt uses X on this system, though in a
-// Wayland session (WAYLAND_DISPLAY set) it may choose Wayland, so the check keeps out of it.
-bool platformIsX() {
+// The platform the user named: QT_QPA_PLATFORM holds a list separated by ';', tried in order,
+// each with options after a ':'.
+std::string_view namedPlatform() {
     const std::string_view platform = environment("QT_QPA_PLATFORM");
-    if (platform.empty())
-        return environment("WAYLAND_DISPLAY").empty();
-    return platform.substr(0, platform.find_first_of(";:")) == "xcb";
+    return platform.substr(0, platform.find_first_of(";:"));
 }
 
 bool xServerAnswers() {
@@ -31,11 +32,18 @@ bool xServerAnswers() {
     return connected;
 }
 
-} // namespace
+bool waylandPluginInstalled() {
+    const std::filesystem::path platforms =
+        std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
+        "platforms";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(platforms, error))
+        if (entry.path().filename().string().starts_with("libqwayland"))
+            return true;
+    return false;
+}
 
-bool displayReachableOrReported() {
-    if (!platformIsX() || xServerAnswers())
-        return true;
+void reportNoXDisplay() {
     const std::string_view display = environment("DISPLAY");
     if (display.empty())
         std::fputs("kelmoran: не удалось подключиться к дисплею X: переменная DISPLAY не задана "
@@ -46,7 +54,26 @@ bool displayReachableOrReported() {
                      "kelmoran: не удалось подключиться к дисплею X \"%.*s\" "
                      "(cannot connect to the X display \"%.*s\")\n",
                      int(display.size()), display.data(), int(display.size()), display.data());
-    return false;
+}
+
+} // namespace
+
+PlatformChoice choosePlatformOrReport() {
+    const std::string_view named = namedPlatform();
+    if (!named.empty()) {
+        // The user's choice is Qt's to start; only X is checked beforehand.
+        if (named == "xcb" && !xServerAnswers()) {
+            reportNoXDisplay();
+            return {};
+        }
+        return {true, {}};
+    }
+    if (xServerAnswers())
+        return {true, "xcb"};
+    if (!environment("WAYLAND_DISPLAY").empty() && waylandPluginInstalled())
+        return {true, "wayland"};
+    reportNoXDisplay();
+    return {};
 }
 
 } // namespace forms::qt

@@ -1,6 +1,7 @@
 #include "forms/qt/QtToolkit.h"
 
 #include "forms/Runtime.h"
+#include "forms/qt/ApplicationStart.h"
 #include "forms/qt/DisplayCheck.h"
 #include "forms/qt/QtForm.h"
 
@@ -14,12 +15,8 @@ QtToolkit::QtToolkit() {
     applyApplicationSettings();
 }
 
-QtToolkit::QtToolkit(char* programName, const ProgramIdentity& program) {
-    // Kelmoran takes no command-line arguments, so Qt is given the program's name alone: none of
-    // Qt's own options (-style, -reverse, -qwindowgeometry, -platform...) can change the windows.
-    // Qt's environment variables still apply.
-    arguments_[0] = programName;
-    application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
+QtToolkit::QtToolkit(char* programName, const ProgramIdentity& program, const std::string& platform)
+    : application_(startApplication(programName, platform)) {
     // A Wayland shell takes the windows' icon and name from the installed desktop entry (X11
     // shells go by the window class).
     if (!program.DesktopId.empty())
@@ -65,11 +62,12 @@ namespace forms {
 
 std::unique_ptr<Toolkit> startPlatformToolkit(int argc, char** argv,
                                               const ProgramIdentity& program) {
-    if (!qt::displayReachableOrReported())
+    const qt::PlatformChoice choice = qt::choosePlatformOrReport();
+    if (!choice.canStart)
         return nullptr;
     static char fallbackName[] = "kelmoran";
     char* programName = argc > 0 && argv[0] ? argv[0] : fallbackName;
-    return std::make_unique<qt::QtToolkit>(programName, program);
+    return std::make_unique<qt::QtToolkit>(programName, program, choice.platform);
 }
 
 } // namespace forms

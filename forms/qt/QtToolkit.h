@@ -4,6 +4,7 @@
 #include "forms/Runtime.h"
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -15,8 +16,9 @@ public:
     // On an application that the caller made and runs (the tests'); the settings every window
     // shares are applied to it.
     QtToolkit();
-    // On an application of its own, made from the program's name alone.
-    QtToolkit(char* programName, const ProgramIdentity& program);
+    // On an application of its own, made for the program on the platform given (empty: the one
+    // the user named).
+    QtToolkit(char* programName, const ProgramIdentity& program, const std::string& platform);
     ~QtToolkit() override;
 
     std::unique_ptr<NativeForm> createForm(Form& form) override;
@@ -27,9 +29,6 @@ public:
 private:
     static void applyApplicationSettings();
 
-    // The command line Qt is given: the program's name alone.
-    int argumentCount_ = 1;
-    char* arguments_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
 };
 

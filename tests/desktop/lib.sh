@@ -15,6 +15,8 @@ KT_SKIPPED=0
 KT_XVFB_PID=
 KT_WM_PID=
 KT_APP_PID=
+# Other processes a test starts, stopped before the window manager and the X server.
+KT_OTHER_PIDS=()
 KT_TMP=
 KT_SHOTS=
 KT_BIN=
@@ -60,7 +62,7 @@ kt_finish() {
 
 kt_cleanup() {
     local pid
-    for pid in "$KT_APP_PID" "$KT_WM_PID" "$KT_XVFB_PID"; do
+    for pid in "$KT_APP_PID" "${KT_OTHER_PIDS[@]}" "$KT_WM_PID" "$KT_XVFB_PID"; do
         [ -n "$pid" ] || continue
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null
@@ -176,12 +178,13 @@ kt_start_display() {
     fi
 }
 
-# Starts the program in its usual environment on the private display.
+# kt_start_program [VARIABLE=VALUE...]: starts the program in its usual environment on the
+# private display, with these variables set on top of it (VARIABLE= for one left empty).
 kt_start_program() {
     mkdir -p "$KT_TMP/runtime"
     chmod 700 "$KT_TMP/runtime"
     env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-        QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$KT_TMP/runtime" \
+        QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$KT_TMP/runtime" "$@" \
         "$KT_BIN" >"$KT_TMP/kelmoran.log" 2>&1 &
     KT_APP_PID=$!
 }
@@ -280,6 +283,25 @@ kt_pointer_away() { xdotool mousemove $((KT_SCREEN_W - 2)) $((KT_SCREEN_H - 2));
 
 # ---------------------------------------------------------------------------------------------
 # Screenshots and pictures
+
+# kt_menu_entries ID SHOT MENU_HEIGHT [GAP]: prints the screen x of the middle of each entry of
+# the window's menu bar, found in the screenshot SHOT: the dark text on the menu bar, in column
+# runs split by gaps wider than GAP pixels (10, wider than a blank).
+kt_menu_entries() {
+    kt_geometry "$1" || return 1
+    kt_crop "$2" "$GX" "$GY" "$GW" "$3" "$KT_TMP/menubar.png"
+    "$IM_CONVERT" "$KT_TMP/menubar.png" -colorspace gray -threshold 50% -negate \
+        -scale "${GW}x1!" -depth 8 txt:- 2>/dev/null |
+        awk -F'[,:]' -v left="$GX" -v gap="${4:-10}" '
+            NR > 1 && $0 !~ /#000000/ {
+                if (start == "" || $1 - end > gap) {
+                    if (start != "") print left + int((start + end) / 2)
+                    start = $1
+                }
+                end = $1
+            }
+            END { if (start != "") print left + int((start + end) / 2) }'
+}
 
 # kt_shot FILE: the whole screen into FILE (PNG).
 kt_shot() { "$IM_IMPORT" -silent -window root "$1" 2>/dev/null; }

@@ -13,27 +13,6 @@ HELP="Пояснения"
 ABOUT="О программе"
 SHOT=$KT_TMP/shot.png
 
-# ---------------------------------------------------------------------------------------------
-# The menu bar entries are found on the screen: the dark text on the menu bar, in column runs
-# split by gaps wider than a blank.
-
-# Prints the screen x of the middle of each run of text on the main window's menu bar.
-menu_entries() {
-    kt_geometry "$W" || return 1
-    kt_crop "$SHOT" "$GX" "$GY" "$GW" "$MENU" "$KT_TMP/menubar.png"
-    "$IM_CONVERT" "$KT_TMP/menubar.png" -colorspace gray -threshold 50% -negate \
-        -scale "${GW}x1!" -depth 8 txt:- 2>/dev/null |
-        awk -F'[,:]' -v left="$GX" '
-            NR > 1 && $0 !~ /#000000/ {
-                if (start == "" || $1 - end > 10) {
-                    if (start != "") print left + int((start + end) / 2)
-                    start = $1
-                }
-                end = $1
-            }
-            END { if (start != "") print left + int((start + end) / 2) }'
-}
-
 # choose_entry X TITLE: clicks the menu bar entry at X and waits for the window it opens; prints
 # the window's id.
 choose_entry() {
@@ -87,7 +66,7 @@ MENU=$((GH - 354))
 MENU_Y=$((GY + MENU / 2))
 kt_pointer_away
 kt_wait_painted "$W" "$SHOT"
-mapfile -t ENTRIES < <(menu_entries)
+mapfile -t ENTRIES < <(kt_menu_entries "$W" "$SHOT" "$MENU")
 kt_expect "the menu bar shows two entries" "text runs at x: ${ENTRIES[*]:-none}" \
     test "${#ENTRIES[@]}" -eq 2
 [ "${#ENTRIES[@]}" -eq 2 ] || kt_finish

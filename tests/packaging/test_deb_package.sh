@@ -71,7 +71,7 @@ pk_expect "the packaged program carries no RPATH or RUNPATH" "$search_path" [ -z
 # The dependencies, one package name a line, alternatives and versions left off.
 depends=$(field Depends | sed 's/[,|]/\n/g' | awk '{ print $1 }')
 depends_on() { grep -qx "$1" <<<"$depends"; }
-for package in fonts-liberation2 xdg-utils; do
+for package in fonts-liberation2 fonts-dejavu-core xdg-utils; do
     pk_expect "the package depends on $package" "Depends: $(field Depends)" depends_on "$package"
 done
 # Each library the program loads, found where this architecture keeps its libraries, belongs to

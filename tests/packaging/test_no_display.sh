@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Started where no X server can be reached, Kelmoran says so in one line on standard error, in
-# Russian and English, and ends with status 1: no abort, no core dump, no message from Qt alone.
+# Started where no X server can be reached, or on a platform that cannot start, Kelmoran says so in
+# one line on standard error, in Russian and English, and ends with status 1: no abort, no core
+# dump, no message from Qt alone.
 # Where Qt does not use X (the offscreen platform), the check stays out of the way.
 #
 # usage: test_no_display.sh KELMORAN
@@ -26,10 +27,11 @@ russian='не удалось подключиться к дисплею X'
 english='cannot connect to the X display'
 not_grep() { ! grep -q "$@"; }
 
-# check NAME ENVIRONMENT...: runs the program with exactly these variables (and PATH).
+# check NAME PATTERN ENVIRONMENT...: runs the program with exactly these variables (and PATH);
+# it must end with status 1 (no abort), after one line on standard error that matches PATTERN.
 check() {
-    local name=$1 status=0
-    shift
+    local name=$1 pattern=$2 status=0
+    shift 2
     # No core file may be left behind, and a hung program must not hang the test.
     (cd "$work" && ulimit -c 0 && env -i PATH="$PATH" "$@" timeout 20 "$program" \
         >"$work/out" 2>"$work/err") || status=$?
@@ -38,14 +40,29 @@ check() {
     message=$(cat "$work/err")
     pk_expect "$name: exit status 1" "status $status" [ "$status" -eq 1 ]
     pk_expect "$name: one line on standard error" "$lines lines: $message" [ "$lines" -eq 1 ]
-    pk_expect "$name: the line says, in Russian and English, that the display is unreachable" \
-        "$message" grep -q "^kelmoran: $russian.*($english" "$work/err"
+    pk_expect "$name: the line says, in Russian and English, what cannot start" \
+        "$message" grep -q "$pattern" "$work/err"
     pk_expect "$name: nothing on standard output" "$(cat "$work/out")" [ ! -s "$work/out" ]
 }
 
-check "DISPLAY not set"
-check "DISPLAY $free_display without a server" DISPLAY="$free_display"
-check "the xcb platform named, DISPLAY $free_display" QT_QPA_PLATFORM=xcb DISPLAY="$free_display"
+no_x="^kelmoran: $russian.*($english"
+check "DISPLAY not set" "$no_x"
+check "DISPLAY $free_display without a server" "$no_x" DISPLAY="$free_display"
+check "the xcb platform named, DISPLAY $free_display" "$no_x" QT_QPA_PLATFORM=xcb \
+    DISPLAY="$free_display"
+
+# A platform the user named that cannot start: one line instead of Qt's abort and core dump.
+no_platform() {
+    echo "^kelmoran: не удалось запустить графическую платформу \"$1\".*(cannot start the graphical platform \"$1\")"
+}
+check "no such platform" "$(no_platform nonesuch)" QT_QPA_PLATFORM=nonesuch \
+    DISPLAY="$free_display"
+check "Wayland named, no compositor" "$(no_platform wayland)" QT_QPA_PLATFORM=wayland \
+    XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=kelmoran-no-compositor
+# Chosen by the program: no X server, but a Wayland display named (the test command installs Qt's
+# Wayland plugin).
+check "no X server, a Wayland display without a compositor" "$(no_platform wayland)" \
+    XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=kelmoran-no-compositor DISPLAY="$free_display"
 
 # On the offscreen platform the program needs no display and keeps running: it is still running
 # when the time-out ends it (status 124), having said nothing.
