@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+namespace forms::win32 {
+
+// A form's tooltips: one tooltip control of the common controls, with a tool for each
+// command button that has a tooltip text and one for each box of a windowless control that
+// has one. Tools of boxes are added front first, and the control shows the first tool under
+// the pointer, so the front control's text wins.
+class ToolTips {
+public:
+    ToolTips() = default;
+    ~ToolTips();
+    ToolTips(const ToolTips&) = delete;
+    ToolTips& operator=(const ToolTips&) = delete;
+
+    // The form window whose tools these are; before the first tool.
+    void belongTo(HWND form) { form_ = form; }
+
+    void addWindow(HWND control, const wchar_t* text);
+    // Returns the tool's number, for moveBox.
+    UINT addBox(const RECT& box, const wchar_t* text);
+    // A hidden control's box is empty, so that what lies beneath it gives the tooltip.
+    void moveBox(UINT tool, const RECT& box);
+
+    HWND hwnd() const { return tooltip_; }
+
+private:
+    void createControl();
+
+    HWND form_ = nullptr;
+    HWND tooltip_ = nullptr;
+    UINT nextTool_ = 1;
+};
+
+} // namespace forms::win32
