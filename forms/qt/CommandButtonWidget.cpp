@@ -6,8 +6,28 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <vector>
 
 namespace forms::qt {
+namespace {
+
+// One palette for each set of colours a button is drawn in. The style keeps what it drew in
+// Qt's pixmap cache under a name that holds the palette's identity, and every widget made
+// afresh gets a palette of its own identity even with the same colours: drawn with its own
+// palette, each loaded window's buttons would add new entries to the cache for good.
+const QPalette& paletteLike(const QPalette& palette) {
+    static std::vector<QPalette> palettes;
+    for (const QPalette& known : palettes)
+        if (known == palette)
+            return known;
+    palettes.push_back(palette);
+    return palettes.back();
+}
+
+} // namespace
 
 CommandButtonWidget::CommandButtonWidget(CommandButton& control, QWidget* parent)
     : QPushButton(parent), control_(control) {
@@ -37,6 +57,16 @@ void CommandButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
         QPushButton::mouseReleaseEvent(event);
     else
         event->accept();
+}
+
+void CommandButtonWidget::paintEvent(QPaintEvent* /*event*/) {
+    // As QPushButton paints itself, but with the palette of these colours that every button
+    // shares.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette = paletteLike(option.palette);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +40,11 @@ constexpr int Baseline = 1000; // memory and files are measured after this many 
 // without anything leaking; a leak of one window per thousand inputs would be far above it.
 constexpr long long MemoryMarginKiB = 2048;
 constexpr int FileMargin = 0; // an open file is never taken for good
+// Opening and closing the explanation and About windows: after the warm-up, the cycles may add
+// less than this.
+constexpr int WarmUpCycles = 100;
+constexpr int Cycles = 1000;
+constexpr long long CyclesMarginKiB = 512;
 
 // 0 and 1 as the numbers of the two states; 2 when exactly one picture pair shows state 1.
 enum class State { Zero, One, Mixed };
@@ -113,11 +117,6 @@ private Q_SLOTS:
     void initTestCase() {
         useQtToolkit();
         qtHandler = qInstallMessageHandler(withoutRaiseNotices);
-        // Qt's pixmap cache keeps for good the name of every button drawing made with a palette
-        // it has not seen before, and each load of a window gives its buttons a new palette:
-        // with the cache on, Qt itself would hold some 0.6 KiB more for each opening of a
-        // window. Without it the style draws the same pixels, and what grows is the program's.
-        QPixmapCache::setCacheLimit(0);
         QVERIFY(bin_.isValid());
         opened_ = bin_.filePath(QStringLiteral("opened.txt"));
         QFile script(bin_.filePath(QStringLiteral("xdg-open")));
@@ -184,6 +183,36 @@ private Q_SLOTS:
         QCOMPARE(linesOpened().count(QStringLiteral("https://vorduna.example/")), linkClicks_);
         QTRY_COMPARE_WITH_TIMEOUT(processesNaming(bin_.path()), 0, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(zombieChildren(), 0, 10000);
+        main_.reset();
+    }
+
+    // Opening and closing the other two windows again and again, with Qt's caches as shipped,
+    // holds on to nothing: after a warm-up, a thousand more openings of both add next to nothing.
+    void openingAndClosingTheWindowsHoldsNoMemory() {
+        main_ = std::make_unique<frmMain>();
+        main_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*main_)));
+        const auto cycle = [this] {
+            forms::qt::actionOf(main_->mnuHelp)->trigger();
+            forms::qt::actionOf(main_->mnuAbaut)->trigger();
+            QCoreApplication::processEvents();
+            closeBy(*main_->helpWindow(), main_->helpWindow()->cmdExit, Close::ButtonClick);
+            closeBy(*main_->aboutWindow(), main_->aboutWindow()->cmdOK, Close::CloseBox);
+            QCoreApplication::processEvents();
+            processDeferredDeletes();
+        };
+        for (int i = 0; i < WarmUpCycles; ++i)
+            cycle();
+        const long long warm = residentKiB();
+        for (int i = 0; i < Cycles; ++i)
+            cycle();
+        const long long after = residentKiB();
+        qInfo(
+            "resident memory after %d cycles: %lld KiB, after %d more: %lld KiB (limit +%lld KiB)",
+            WarmUpCycles, warm, Cycles, after, CyclesMarginKiB);
+#ifndef __SANITIZE_ADDRESS__
+        QVERIFY(after < warm + CyclesMarginKiB);
+#endif
         main_.reset();
     }
 
