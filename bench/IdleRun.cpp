@@ -1,7 +1,7 @@
 #include "IdleRun.h"
 #include "forms/qt/QtAccess.h"
 
-#include "MainWindowPictures.h"
+#include "MainFormPictures.h"
 #include "PressRun.h"
 #include "Report.h"
 #include "XServer.h"
@@ -27,7 +27,7 @@ IdleRun::IdleRun(frmMain& form, QObject* parent) : QObject(parent), form_(form) 
     watch_ = std::make_unique<FrameWatch>(
         [this] { return mainWindow(form_); },
         [this](const QImage& shown, BenchClock::time_point) {
-            if (MainWindowPictures(form_).in(shown).both(Shows::Zero))
+            if (mainWindowPictures(form_).in(shown).both(Shows::Zero))
                 QMetaObject::invokeMethod(this, &IdleRun::openTheOtherWindows,
                                           Qt::QueuedConnection);
         },

@@ -1,34 +1,30 @@
 #include "MainWindowPictures.h"
-#include "forms/qt/QtAccess.h"
 
 #include "Pixels.h"
 
-#include "demonstration/frmMain.h"
-#include "forms/qt/QtUnits.h"
+#include <QWidget>
 
 namespace {
 
-QImage bitmap(const forms::Image& image, const QRect& shownPart) {
-    return QImage(forms::qt::assetPath(image.design().Picture))
-        .convertToFormat(QImage::Format_RGB32)
-        .copy(shownPart);
+QImage bitmap(const QString& file, const QRect& shownPart) {
+    return QImage(file).convertToFormat(QImage::Format_RGB32).copy(shownPart);
 }
 
 } // namespace
 
-MainWindowPictures::MainWindowPictures(const frmMain& form) {
-    QWidget* window = forms::qt::windowOf(form);
-    QWidget* client = forms::qt::clientAreaOf(form);
-    const QRect clientRect(client->mapTo(window, QPoint(0, 0)), client->size());
-    const auto pair = [&](const forms::Image& zero, const forms::Image& one) {
-        const QRect widgetRect(forms::qt::widgetOf(zero)->mapTo(window, QPoint(0, 0)),
-                               forms::qt::widgetOf(zero)->size());
+MainWindowPictures::MainWindowPictures(const QWidget& window, const QWidget& clientArea,
+                                       const PlacedPair& circuit, const PlacedPair& character) {
+    const QRect clientRect(clientArea.mapTo(&window, QPoint(0, 0)), clientArea.size());
+    const auto pair = [&](const PlacedPair& placed) {
+        const QRect widgetRect(placed.zeroWidget->mapTo(&window, QPoint(0, 0)),
+                               placed.zeroWidget->size());
         const QRect place = widgetRect.intersected(clientRect);
         const QRect shownPart(place.topLeft() - widgetRect.topLeft(), place.size());
-        return Pair{place, bitmap(zero, shownPart), bitmap(one, shownPart)};
+        return Pair{place, bitmap(placed.zeroBitmap, shownPart),
+                    bitmap(placed.oneBitmap, shownPart)};
     };
-    circuit_ = pair(form.imgTransm0, form.imgTransm1);
-    character_ = pair(form.imgMasya0, form.imgMasya1);
+    circuit_ = pair(circuit);
+    character_ = pair(character);
 }
 
 ShownState MainWindowPictures::in(const QImage& window) const {

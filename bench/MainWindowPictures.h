@@ -2,8 +2,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
-class frmMain;
+class QWidget;
 
 // Reads, from a read-back of the main window, which state each of its two picture pairs shows:
 // the pixels where a pair stands equal its state-0 bitmap, its state-1 bitmap, or neither.
@@ -21,10 +22,20 @@ struct ShownState {
     }
 };
 
+// Where a picture pair stands in a window: the widget that shows its state-0 picture (the
+// state-1 twin lies exactly over it) and the bitmaps of both states.
+struct PlacedPair {
+    const QWidget* zeroWidget;
+    QString zeroBitmap;
+    QString oneBitmap;
+};
+
 class MainWindowPictures {
 public:
-    // The form must be loaded: the places are taken from its widgets.
-    explicit MainWindowPictures(const frmMain& form);
+    // The widgets must be built: the places are taken from them. `clientArea` is the part of
+    // `window` below the menu bar, which cuts what the pictures show.
+    MainWindowPictures(const QWidget& window, const QWidget& clientArea, const PlacedPair& circuit,
+                       const PlacedPair& character);
 
     ShownState in(const QImage& window) const;
 

@@ -1,6 +1,7 @@
 #include "PressRun.h"
 #include "forms/qt/QtAccess.h"
 
+#include "MainFormPictures.h"
 #include "Report.h"
 #include "Statistics.h"
 #include "XServer.h"
@@ -50,7 +51,7 @@ bool PressRun::eventFilter(QObject* watched, QEvent* event) {
 
 void PressRun::onFrame(const QImage& shown, BenchClock::time_point at) {
     if (!pictures_)
-        pictures_.emplace(form_);
+        pictures_.emplace(mainWindowPictures(form_));
     const ShownState state = pictures_->in(shown);
     if (sent_ > 0) {
         ++framesDuring_;

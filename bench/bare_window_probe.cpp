@@ -2,16 +2,14 @@
 // included) with nothing in it, placed in the middle of the screen like the main window and
 // watched the same way. It reports the time from spawn to the first frame that shows its plain
 // background on the screen, then ends.
+#include "FirstFrame.h"
 #include "FrameWatch.h"
 #include "Pixels.h"
-#include "Report.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-
-#include <string>
 
 int main(int argc, char** argv) {
     int arguments = 1; // like the program, which hands Qt no arguments
@@ -30,13 +28,7 @@ int main(int argc, char** argv) {
                          plain.fill(background);
                          if (!sameColours(shown, QPoint(0, 0), plain))
                              return;
-                         report("first_frame_ns", nanosecondsSinceSpawn(at));
-                         report("frames", watch.frames());
-                         report("window", std::to_string(shown.width()) + "x" +
-                                              std::to_string(shown.height()));
-                         report("peak_rss_kib", peakResidentKiB());
-                         QCoreApplication::instance()->removeEventFilter(&watch);
-                         QCoreApplication::exit(0);
+                         reportFirstFrame(watch, shown, at, "");
                      },
                      nullptr);
     window.show();

@@ -2,12 +2,17 @@
 // a time, and prints the figures as a table beside their targets. It never fails on a time:
 // its exit status says only whether every measurement could be taken.
 //
-// usage: kelmoran_bench KELMORAN_PROBE BARE_PROBE [START-UP RUNS] [PRESSES] [IDLE SECONDS]
+// usage: kelmoran_bench KELMORAN_PROBE PEER_PROBE BARE_PROBE [START-UP RUNS] [PRESSES]
+//                       [IDLE SECONDS]
 #include "Child.h"
+#include "FrameFile.h"
 #include "ProcessActivity.h"
 #include "Statistics.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +20,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,39 +56,71 @@ std::string cpuModel() {
 }
 
 // One start-up of a probe: its values, with "ok" set when it reported a first frame and ended
-// by itself.
-Values startUp(const std::string& probe) {
-    Child child(probe, {"startup"});
+// by itself. With a frame file named, the probe keeps its first frame's pixels there.
+Values startUp(const std::string& probe, const std::string& frameFile = "") {
+    std::vector<std::string> arguments{"startup"};
+    if (!frameFile.empty())
+        arguments.push_back(frameFile);
+    Child child(probe, arguments);
     Values values = child.valuesUntilEnd(30s);
     if (child.wait(10s) == 0 && values.count("first_frame_ns"))
         values["ok"] = "1";
     return values;
 }
 
+// The start-ups of one probe.
+struct StartUpTimes {
+    std::string probe;
+    std::string frameFile; // where its last run keeps its first frame; empty for none
+    std::vector<double> ms;
+    Values last;
+};
+
 struct StartUps {
-    std::vector<double> kelmoranMs, bareMs;
-    Values lastKelmoran, lastBare;
+    StartUpTimes kelmoran, peer, bare;
     int failed = 0;
 };
 
-StartUps measureStartUps(const std::string& kelmoran, const std::string& bare, int runs) {
+StartUps measureStartUps(const std::string& kelmoran, const std::string& peer,
+                         const std::string& bare, const std::string& frameFolder, int runs) {
     StartUps result;
+    result.kelmoran = {kelmoran, frameFolder + "/kelmoran.ppm", {}, {}};
+    result.peer = {peer, frameFolder + "/peer.ppm", {}, {}};
+    result.bare = {bare, "", {}, {}};
     // One warm-up run of each fills the file and font caches; it is not counted.
-    startUp(kelmoran);
-    startUp(bare);
+    for (StartUpTimes* times : {&result.kelmoran, &result.peer, &result.bare})
+        startUp(times->probe);
     for (int run = 0; run < runs; ++run) {
-        for (const bool isKelmoran : {true, false}) {
-            const Values values = startUp(isKelmoran ? kelmoran : bare);
+        for (StartUpTimes* times : {&result.kelmoran, &result.peer, &result.bare}) {
+            const bool lastRun = run == runs - 1;
+            const Values values = startUp(times->probe, lastRun ? times->frameFile : "");
             if (!values.count("ok")) {
                 ++result.failed;
                 continue;
             }
-            (isKelmoran ? result.kelmoranMs : result.bareMs)
-                .push_back(number(values, "first_frame_ns") / 1e6);
-            (isKelmoran ? result.lastKelmoran : result.lastBare) = values;
+            times->ms.push_back(number(values, "first_frame_ns") / 1e6);
+            times->last = values;
         }
     }
     return result;
+}
+
+// How many pixels of Kelmoran's first frame differ from the peer's: "0" when they are the same
+// picture, or what kept them from being compared.
+std::string frameDifference(const StartUps& startUps) {
+    const std::optional<FrameFile> kelmoran = FrameFile::read(startUps.kelmoran.frameFile);
+    const std::optional<FrameFile> peer = FrameFile::read(startUps.peer.frameFile);
+    if (!kelmoran || !peer)
+        return "not read back";
+    const std::optional<long> differing = differingPixels(*kelmoran, *peer);
+    if (!differing)
+        return "sizes differ";
+    return std::to_string(*differing) + " of " +
+           std::to_string(long(kelmoran->width) * kelmoran->height);
+}
+
+std::string range(const std::vector<double>& ms) {
+    return fixed(percentile(ms, 0), 1) + " to " + fixed(percentile(ms, 1), 1);
 }
 
 struct Idle {
@@ -131,21 +169,32 @@ void row(const std::string& measure, const std::string& kelmoran, const std::str
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || !std::getenv("DISPLAY")) {
+    if (argc < 4 || !std::getenv("DISPLAY")) {
         std::fprintf(stderr,
-                     "usage: DISPLAY=:N %s KELMORAN_PROBE BARE_PROBE [START-UP RUNS] "
+                     "usage: DISPLAY=:N %s KELMORAN_PROBE PEER_PROBE BARE_PROBE [START-UP RUNS] "
                      "[PRESSES] [IDLE SECONDS]\n",
                      argv[0]);
         return 2;
     }
     const std::string kelmoran = argv[1];
-    const std::string bare = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
-    const int presses = argc > 4 ? std::atoi(argv[4]) : 1000;
-    const int idleSeconds = argc > 5 ? std::atoi(argv[5]) : 10;
+    const std::string peer = argv[2];
+    const std::string bare = argv[3];
+    const int runs = std::max(argc > 4 ? std::atoi(argv[4]) : 20, 1);
+    const int presses = argc > 5 ? std::atoi(argv[5]) : 1000;
+    const int idleSeconds = argc > 6 ? std::atoi(argv[6]) : 10;
 
+    const char* tmp = std::getenv("TMPDIR");
+    std::string frameFolder = std::string(tmp && *tmp ? tmp : "/tmp") + "/kelmoran-frames.XXXXXX";
+    if (!mkdtemp(frameFolder.data())) {
+        std::perror("kelmoran_bench: a folder for the frames");
+        return 1;
+    }
     std::fprintf(stderr, "start-up: %d alternating runs of each...\n", runs);
-    const StartUps startUps = measureStartUps(kelmoran, bare, runs);
+    const StartUps startUps = measureStartUps(kelmoran, peer, bare, frameFolder, runs);
+    const std::string differing = frameDifference(startUps);
+    std::remove(startUps.kelmoran.frameFile.c_str());
+    std::remove(startUps.peer.frameFile.c_str());
+    rmdir(frameFolder.c_str());
     std::fprintf(stderr, "presses: %d...\n", presses);
     Values press;
     {
@@ -165,30 +214,33 @@ int main(int argc, char** argv) {
     std::printf("Kelmoran benchmarks, %s: %s, %u logical processors, Linux %s, Qt %s, "
                 "X server at %s\n\n",
                 date, cpuModel().c_str(), std::thread::hardware_concurrency(), system.release,
-                text(startUps.lastKelmoran, "qt").c_str(), std::getenv("DISPLAY"));
+                text(startUps.kelmoran.last, "qt").c_str(), std::getenv("DISPLAY"));
 
-    const double kelmoranStart = median(startUps.kelmoranMs);
-    const double bareStart = median(startUps.bareMs);
+    const double kelmoranStart = median(startUps.kelmoran.ms);
+    const double peerStart = median(startUps.peer.ms);
+    const double bareStart = median(startUps.bare.ms);
     const double pressCount = number(press, "presses");
     const auto ms = [&press](const char* key) { return fixed(number(press, key) / 1e6, 2); };
     const double kelmoranPeak = number(idle.values, "peak_rss_kib") / 1024;
-    const double barePeak = number(startUps.lastBare, "peak_rss_kib") / 1024;
+    const double barePeak = number(startUps.bare.last, "peak_rss_kib") / 1024;
 
     row("measure", "Kelmoran", "bare Qt window", "target");
     row("---", "---", "---", "---");
     row("start-up to first frame on screen, median of " +
-            std::to_string(startUps.kelmoranMs.size()) + " / " +
-            std::to_string(startUps.bareMs.size()) + " runs (ms)",
+            std::to_string(startUps.kelmoran.ms.size()) + " / " +
+            std::to_string(startUps.bare.ms.size()) + " runs (ms)",
         fixed(kelmoranStart, 1), fixed(bareStart, 1), "");
-    row("start-up, fastest and slowest run (ms)",
-        fixed(percentile(startUps.kelmoranMs, 0), 1) + " to " +
-            fixed(percentile(startUps.kelmoranMs, 1), 1),
-        fixed(percentile(startUps.bareMs, 0), 1) + " to " +
-            fixed(percentile(startUps.bareMs, 1), 1),
-        "");
+    row("start-up, fastest and slowest run (ms)", range(startUps.kelmoran.ms),
+        range(startUps.bare.ms), "");
     row("start-up ratio Kelmoran / bare", fixed(kelmoranStart / bareStart, 2), "", "1.15 or less");
-    row("window size (pixels)", text(startUps.lastKelmoran, "window"),
-        text(startUps.lastBare, "window"), "the same");
+    row("start-up of the same main window written directly on Qt Widgets, median of " +
+            std::to_string(startUps.peer.ms.size()) + " runs; fastest and slowest (ms)",
+        fixed(peerStart, 1) + "; " + range(startUps.peer.ms), "", "");
+    row("start-up ratio Kelmoran / the same window on Qt Widgets",
+        fixed(kelmoranStart / peerStart, 2), "", "0.95 or less");
+    row("first frame: pixels that differ from the Qt Widgets window's", differing, "", "0");
+    row("window size (pixels)", text(startUps.kelmoran.last, "window"),
+        text(startUps.bare.last, "window"), "the same");
     row("press to the frame that shows state 1, median / 99th percentile / slowest of " +
             fixed(pressCount, 0) + " (ms)",
         ms("press_median_ns") + " / " + ms("press_p99_ns") + " / " + ms("press_max_ns"), "",

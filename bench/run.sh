@@ -12,16 +12,6 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target benchmarks >&2
 bench=$root/build/default/bench
 
-source tests/desktop/lib.sh
-KT_TMP=$(mktemp -d /tmp/kelmoran-bench.XXXXXX)
-chmod 700 "$KT_TMP"
-trap kt_cleanup EXIT
-trap 'exit 130' INT TERM
-kt_start_display >&2 || { echo "the X server and window manager did not start" >&2; exit 1; }
-mkdir -p "$KT_TMP/runtime"
-chmod 700 "$KT_TMP/runtime"
-
-# The probes run in the program's usual environment on that display, as the desktop tests run it.
-env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 \
-    XDG_RUNTIME_DIR="$KT_TMP/runtime" \
-    "$bench/kelmoran_bench" "$bench/kelmoran_probe" "$bench/bare_window_probe" "$@"
+source bench/session.sh
+bench_in_session "$bench/kelmoran_bench" "$bench/kelmoran_probe" "$bench/peer_window_probe" \
+    "$bench/bare_window_probe" "$@"

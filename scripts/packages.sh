@@ -10,7 +10,8 @@ test_packages=(xvfb xauth openbox xdotool x11-utils imagemagick
 # The Windows parts, built with MinGW-w64 for 32-bit Windows and tested under Wine; wine32 comes
 # from Debian's i386 architecture, which install-packages.sh adds when it is missing.
 wine_packages=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)
-# The benchmarks, built with the tests, feed input through the X server's XTEST extension; the
-# fuzz target needs clang and its libFuzzer runtime.
-bench_packages=(libxcb-xtest0-dev)
+# The benchmarks, built with the tests, feed input through the X server's XTEST extension and run
+# the probes under a session bus of their own (dbus-run-session); the fuzz target needs clang and
+# its libFuzzer runtime.
+bench_packages=(libxcb-xtest0-dev dbus)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
