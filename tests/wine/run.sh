@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows bindings under Wine. Usage:
 #   run.sh build WINDOWS_BUILD_DIR                  builds the windows-i686 preset there
-#   run.sh registry|sysinfo|shell|resources WINDOWS_BUILD_DIR
+#   run.sh registry|sysinfo|shell|resources|forms WINDOWS_BUILD_DIR
 #                                                   runs that part of the Windows test program
 # Each part runs in a Wine prefix of its own, made for it and removed after it, with a Russian
 # system (ANSI code page Windows-1251, as the program's users have); the parts that need a
@@ -102,6 +102,11 @@ shell)
 resources)
     arguments=("$(windows_path "$programs/kelmoran-resources.exe")"
                "$(windows_path "$source_dir/assets/kelmoran.ico")")
+    ;;
+forms)
+    # The forms on real windows, with real input; the picture files to compare the windows with.
+    start_display
+    arguments=("$(windows_path "$source_dir/assets")")
     ;;
 *)
     echo "unknown section: $section"

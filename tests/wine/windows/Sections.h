@@ -11,3 +11,4 @@ void runRegistrySection(Checks& checks, const std::vector<std::string>& argument
 void runSysInfoSection(Checks& checks, const std::vector<std::string>& arguments);
 void runShellSection(Checks& checks, const std::vector<std::string>& arguments);
 void runResourcesSection(Checks& checks, const std::vector<std::string>& arguments);
+void runFormsSection(Checks& checks, const std::vector<std::string>& arguments);

@@ -4,6 +4,9 @@
 #include "Checks.h"
 #include "Sections.h"
 
+#include "forms/Backend.h"
+#include "forms/Runtime.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,14 +21,21 @@ int main(int argc, char** argv) {
         {"sysinfo", runSysInfoSection},
         {"shell", runShellSection},
         {"resources", runResourcesSection},
+        {"forms", runFormsSection},
     };
     if (argc >= 2)
         for (const Section& section : sections)
             if (std::string(argv[1]) == section.name) {
+                // Forms and message boxes go through the runtime, on the program's own toolkit.
+                forms::Runtime::identify({u"Kelmoran", ""});
+                const std::unique_ptr<forms::Toolkit> toolkit =
+                    forms::startPlatformToolkit(argc, argv, forms::Runtime::program());
+                forms::Runtime::useToolkit(*toolkit);
                 Checks checks;
                 section.run(checks, std::vector<std::string>(argv + 2, argv + argc));
                 return checks.finish();
             }
-    std::fprintf(stderr, "usage: %s registry|sysinfo|shell|resources [ARGUMENT...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s registry|sysinfo|shell|resources|forms [ARGUMENT...]\n",
+                 argv[0]);
     return 2;
 }
