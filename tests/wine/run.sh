@@ -101,7 +101,9 @@ shell)
     ;;
 resources)
     arguments=("$(windows_path "$programs/kelmoran-resources.exe")"
-               "$(windows_path "$source_dir/assets/kelmoran.ico")")
+               "$(windows_path "$source_dir/assets/kelmoran.ico")"
+               "$(windows_path "$windows_build/app/Kelmoran.exe")"
+               "$(windows_path "$source_dir/assets")")
     ;;
 forms)
     # The forms on real windows, with real input; the picture files to compare the windows with.

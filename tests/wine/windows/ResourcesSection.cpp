@@ -1,8 +1,11 @@
 // Kelmoran's program file resources, linked from the resource script into a 32-bit program
-// file and read back through the Windows API: the icon group and its icons against the bytes of
-// the application icon, and the version block's keys, values and fixed versions.
+// file and into Kelmoran.exe, and read back through the Windows API: the icon group and its icons
+// against the bytes of the application icon, the version block's keys, values and fixed
+// versions, and Kelmoran.exe's pictures and link cursor against their files.
 #include "Sections.h"
 #include "TextFile.h"
+
+#include "forms/win32/AssetResourceIds.h"
 
 #include <windows.h>
 
@@ -206,20 +209,88 @@ void checkVersion(Checks& checks, const std::string& program) {
     }
 }
 
+// Each picture is a bitmap resource holding its file's bytes after the file header, so the
+// forms draw exactly the committed pictures, at their sizes.
+void checkPictures(Checks& checks, HMODULE module, const std::string& assets) {
+    const struct {
+        WORD number;
+        const char* file;
+        int width, height;
+    } pictures[] = {
+        {KELMORAN_BITMAP_TRANSM0, "transm0.bmp", 382, 265},
+        {KELMORAN_BITMAP_TRANSM1, "transm1.bmp", 382, 265},
+        {KELMORAN_BITMAP_MASYA0, "masya0.bmp", 170, 135},
+        {KELMORAN_BITMAP_MASYA1, "masya1.bmp", 170, 135},
+        {KELMORAN_BITMAP_HELP, "help.bmp", 344, 184},
+        {KELMORAN_BITMAP_ABOUT, "about.bmp", 381, 226},
+    };
+    for (const auto& picture : pictures) {
+        const std::string name = std::string("picture ") + picture.file;
+        const std::string bytes = resource(module, MAKEINTRESOURCEA(2), picture.number);
+        const std::string file = text_file::contents(assets + "\\" + picture.file);
+        checks.expectEqual(name + ": size and depth",
+                           std::to_string(dword(bytes, 4)) + "x" + std::to_string(dword(bytes, 8)) +
+                               "x" + std::to_string(word(bytes, 14)),
+                           std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                               "x24");
+        checks.expect(file.size() > 14 && bytes == file.substr(14),
+                      name + ": the bytes of the picture file", std::to_string(bytes.size()));
+    }
+}
+
+// The link cursor: one cursor group of one 32 x 32 image whose hot spot is the file's 12, 1.
+void checkCursor(Checks& checks, HMODULE module) {
+    const std::string group = resource(module, MAKEINTRESOURCEA(12), KELMORAN_CURSOR_LINK);
+    checks.expectEqual("cursor: a group of one cursor",
+                       std::to_string(word(group, 2)) + "," + std::to_string(word(group, 4)),
+                       "2,1");
+    // The group's entry: width, height (twice the image's, for the mask), planes, bits, bytes
+    // and the number of the cursor resource.
+    checks.expectEqual("cursor: 32 x 32",
+                       std::to_string(word(group, 6)) + "x" + std::to_string(word(group, 8) / 2),
+                       "32x32");
+    std::string image = resource(module, MAKEINTRESOURCEA(1), word(group, 6 + 12));
+    checks.expectEqual("cursor: hot spot in the resource",
+                       std::to_string(word(image, 0)) + "," + std::to_string(word(image, 2)),
+                       "12,1");
+    HICON const made =
+        image.size() > 4
+            ? CreateIconFromResourceEx(reinterpret_cast<BYTE*>(image.data()), DWORD(image.size()),
+                                       FALSE, 0x00030000, 32, 32, 0)
+            : nullptr;
+    ICONINFO info{};
+    const bool read = made && GetIconInfo(made, &info);
+    checks.expect(read && !info.fIcon && info.xHotspot == 12 && info.yHotspot == 1,
+                  "cursor: the system makes a cursor of it with hot spot 12,1");
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    if (info.hbmMask)
+        DeleteObject(info.hbmMask);
+    if (made)
+        DestroyCursor(made);
+}
+
 } // namespace
 
-// Arguments: the program file carrying the resources, and the application icon file.
+// Arguments: the program file carrying the resources, the application icon file, Kelmoran.exe
+// and the folder of the picture files.
 void runResourcesSection(Checks& checks, const std::vector<std::string>& arguments) {
-    if (!checks.expect(arguments.size() == 2, "resources: program file and icon given"))
+    if (!checks.expect(arguments.size() == 4,
+                       "resources: program files, icon and picture folder given"))
         return;
-    const std::string& program = arguments[0];
     const std::string icon = text_file::contents(arguments[1]);
     checks.expect(!icon.empty(), "resources: the application icon read");
 
-    HMODULE const module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (checks.expect(module != nullptr, "resources: the program file loads as data")) {
-        checkIcons(checks, module, icon);
-        FreeLibrary(module);
+    for (const std::string& program : {arguments[0], arguments[2]}) {
+        HMODULE const module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (checks.expect(module != nullptr, "resources: " + program + " loads as data")) {
+            checkIcons(checks, module, icon);
+            if (program == arguments[2]) {
+                checkPictures(checks, module, arguments[3]);
+                checkCursor(checks, module);
+            }
+            FreeLibrary(module);
+        }
+        checkVersion(checks, program);
     }
-    checkVersion(checks, program);
 }
