@@ -148,29 +148,56 @@ constexpr SIZE transmSize{382, 265};
 constexpr POINT masyaPlace{400, 40};
 constexpr SIZE masyaSize{165, 135}; // cut off at the client area's right edge
 
-// Handles the messages one by one, reading the window after each, until both pictures show the
-// state wanted; whether they did, and whether some frame showed one picture changed and the
-// other not.
-void checkChange(Checks& checks, const std::string& name, HWND window,
-                 const StatePictures& pictures, int wanted) {
-    bool reached = false, mixed = false;
-    const DWORD start = GetTickCount();
-    while (!reached && GetTickCount() - start < 2000) {
-        MSG message;
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            Sleep(5);
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-        const Pixels client = capturedClientArea(window);
-        const int transm = shownState(client, pictures.transm, transmPlace, transmSize);
-        const int masya = shownState(client, pictures.masya, masyaPlace, masyaSize);
-        mixed = mixed || transm != masya;
-        reached = transm == wanted && masya == wanted;
+// Reads the window after every paint of it, wherever the paint comes from (the message loop, or
+// a handler that forces one): the states that its two pictures showed.
+class PaintWatcher {
+public:
+    PaintWatcher(HWND window, const StatePictures& pictures)
+        : window_(window), pictures_(pictures) {
+        SetWindowSubclass(window, painted, 1, reinterpret_cast<DWORD_PTR>(this));
     }
-    checks.expect(reached, name + ": both pictures show state " + std::to_string(wanted));
-    checks.expect(!mixed, name + ": no frame shows one picture changed without the other");
+    ~PaintWatcher() { RemoveWindowSubclass(window_, painted, 1); }
+
+    // "01" for a frame that showed the circuit in state 0 and the character in state 1.
+    std::vector<std::string> frames;
+
+private:
+    static LRESULT CALLBACK painted(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR self) {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (message == WM_PAINT)
+            reinterpret_cast<PaintWatcher*>(self)->read();
+        return result;
+    }
+    void read() {
+        const Pixels client = capturedClientArea(window_);
+        const auto digit = [](int state) { return state < 0 ? '?' : char('0' + state); };
+        frames.push_back({digit(shownState(client, pictures_.transm, transmPlace, transmSize)),
+                          digit(shownState(client, pictures_.masya, masyaPlace, masyaSize))});
+    }
+
+    HWND window_;
+    const StatePictures& pictures_;
+};
+
+// Runs the message loop until a frame shows both pictures in the state wanted; whether one did,
+// and whether some frame showed one picture changed and the other not.
+void checkChange(Checks& checks, const std::string& name, PaintWatcher& watcher, int wanted) {
+    const std::string both(2, char('0' + wanted));
+    watcher.frames.clear();
+    for (int waited = 0; waited < 2000; waited += 20) {
+        if (!watcher.frames.empty() && watcher.frames.back() == both)
+            break;
+        real_input::pumpFor(20);
+    }
+    std::string seen;
+    for (const std::string& frame : watcher.frames)
+        seen += (seen.empty() ? "" : " ") + frame;
+    checks.expect(!watcher.frames.empty() && watcher.frames.back() == both,
+                  name + ": both pictures show state " + std::to_string(wanted), seen);
+    checks.expect(seen.find("01") == std::string::npos && seen.find("10") == std::string::npos &&
+                      seen.find('?') == std::string::npos,
+                  name + ": no frame shows one picture changed without the other", seen);
 }
 
 void checkStates(Checks& checks, frmMain& main, const std::string& assets) {
@@ -194,10 +221,11 @@ void checkStates(Checks& checks, frmMain& main, const std::string& assets) {
     ClientToScreen(window, &button);
     real_input::moveTo(button);
     real_input::pumpFor(100);
+    PaintWatcher watcher(window, pictures);
     real_input::mouseButton(2, true);
-    checkChange(checks, "main: press", window, pictures, 1);
+    checkChange(checks, "main: press", watcher, 1);
     real_input::mouseButton(2, false);
-    checkChange(checks, "main: release", window, pictures, 0);
+    checkChange(checks, "main: release", watcher, 0);
 }
 
 void checkAboutPixels(Checks& checks, HWND window, const std::string& assets) {
