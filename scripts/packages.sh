@@ -8,8 +8,13 @@ test_packages=(xvfb xauth openbox xdotool x11-utils imagemagick
                binutils-mingw-w64-i686 cpp desktop-file-utils appstream dpkg-dev file lintian
                qt6-wayland weston)
 # The Windows parts, built with MinGW-w64 for 32-bit Windows and tested under Wine; wine32 comes
-# from Debian's i386 architecture, which install-packages.sh adds when it is missing.
-wine_packages=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)
+# from Debian's i386 architecture, which install-packages.sh adds when it is missing. Under Wine
+# the program needs the raster font MS Sans Serif (fonts-wine), colour cursors (Xcursor with
+# XRender and XFixes, 32-bit), a real ru_RU.UTF-8 locale for code page 1251 (locales' localedef
+# writes one into the test's own folder) and a Russian keyboard layout (setxkbmap).
+wine_packages=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
+               fonts-wine libxcursor1:i386 libxrender1:i386 libxfixes3:i386 locales
+               x11-xkb-utils xkb-data)
 # The benchmarks, built with the tests, feed input through the X server's XTEST extension and run
 # the probes under a session bus of their own (dbus-run-session); the fuzz target needs clang and
 # its libFuzzer runtime.

@@ -414,3 +414,195 @@ kt_wait_painted() {
     kt_activate "$1"
     kt_wait_screen 10 "$2" kt_window_settled "$1"
 }
+
+# ---------------------------------------------------------------------------------------------
+# The menu bar's windows
+
+# kt_menu_bar_entries ID: finds the entries of the main window's menu bar on the screen (a
+# screenshot into SHOT), with a check that there are two; sets MENU (the bar's height), MENU_Y
+# (its middle row on the screen), HELP_X and ABOUT_X (the entries' middles).
+kt_menu_bar_entries() {
+    local entries
+    kt_geometry "$1"
+    MENU=$((GH - 354))
+    MENU_Y=$((GY + MENU / 2))
+    kt_pointer_away
+    kt_wait_painted "$1" "$SHOT"
+    mapfile -t entries < <(kt_menu_entries "$1" "$SHOT" "$MENU")
+    kt_expect "the menu bar shows two entries" "text runs at x: ${entries[*]:-none}" \
+        test "${#entries[@]}" -eq 2
+    [ "${#entries[@]}" -eq 2 ] || kt_finish
+    HELP_X=${entries[0]}
+    ABOUT_X=${entries[1]}
+}
+
+# kt_choose_entry X TITLE: clicks the entry at screen X of the menu bar of window W, at height
+# MENU_Y, and waits for the window it opens; prints the window's id.
+kt_choose_entry() {
+    kt_activate "$W"
+    xdotool mousemove "$1" "$MENU_Y" click 1
+    local id
+    id=$(kt_wait_window "$2" 10)
+    kt_pointer_away
+    [ -n "$id" ] && echo "$id"
+}
+
+# kt_at_place ID X Y: the window's client area has its top left at X Y on the screen.
+kt_at_place() { kt_geometry "$1" && [ "$GX" -eq "$2" ] && [ "$GY" -eq "$3" ]; }
+
+# kt_fixed_size_checks ID PREFIX: the window manager offers neither maximising nor resizing,
+# and the size hints fix the size; each check's name begins with PREFIX.
+kt_fixed_size_checks() {
+    local id=$1 prefix=$2 actions
+    kt_geometry "$id"
+    actions=$(kt_prop "$id" _NET_WM_ALLOWED_ACTIONS)
+    kt_expect "${prefix}the window manager offers neither maximising nor resizing" "allowed: $actions" \
+        eval '! grep -Eq "_NET_WM_ACTION_(MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)\b" <<<"$actions"'
+    kt_size_hints "$id"
+    kt_expect "${prefix}its size hints fix the size (minimum = maximum = ${GW}x${GH})" \
+        "minimum ${MINW:-none}x${MINH:-none}, maximum ${MAXW:-none}x${MAXH:-none}" \
+        test "${MINW:-0}x${MINH:-0}" = "${GW}x${GH}" -a "${MAXW:-0}x${MAXH:-0}" = "${GW}x${GH}"
+}
+
+# kt_fixed_frame_checks ID NAME: neither resizable nor to be maximised or minimised.
+kt_fixed_frame_checks() {
+    local id=$1 name=$2 functions
+    kt_fixed_size_checks "$id" "$name: "
+    functions=$(kt_mwm_functions "$id")
+    kt_expect "$name: it asks for neither a minimise nor a maximise box (Motif functions)" \
+        "functions ${functions:-all}" eval '[ -n "$functions" ] && (( !(functions & 0x18) ))'
+}
+
+# kt_no_owner_check ID NAME: the window is a top-level window of its own (no WM_TRANSIENT_FOR).
+kt_no_owner_check() {
+    local id=$1 name=$2 transient
+    transient=$(kt_prop_raw "$id" WM_TRANSIENT_FOR)
+    kt_expect "$name: it has no owner window (no WM_TRANSIENT_FOR)" "$transient" \
+        eval 'grep -q "not found" <<<"$transient"'
+}
+
+# kt_picture_check ID NAME ASSET X Y W H KEEP [FUZZ]: the window shows the picture file at X Y of
+# its client area (colours within FUZZ percent, 1 unless given); the screenshot, taken into
+# SHOT, is kept as KEEP.
+kt_picture_check() {
+    local id=$1 name=$2 asset=$3 x=$4 y=$5 w=$6 h=$7 keep=$8 fuzz=${9:-1} ref
+    kt_wait_painted "$id" "$SHOT" || kt_fail "$name: paints and settles" "still changing after 10 s"
+    kt_keep "$SHOT" "$keep"
+    ref=$(kt_asset "$asset") || { kt_skip "$name: shows $asset" "not drawn yet"; return; }
+    kt_geometry "$id"
+    kt_expect_match "$name: shows $asset at $x,$y of its client area, uncovered" \
+        "$SHOT" "$GX" "$GY" "$x $y $w $h $ref $fuzz"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The main window
+
+kt_between() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
+kt_near() { local d=$(($1 - $2)); [ "${d#-}" -le "${3:-1}" ]; }
+
+# kt_frame_centred ID: the window with its frame is centred on the screen, within a pixel; sets
+# FX FY FW FH, the frame's place and size.
+kt_frame_centred() {
+    kt_geometry "$1" && kt_frame_extents "$1" || return 1
+    FX=$((GX - FL)) FY=$((GY - FT)) FW=$((GW + FL + FR)) FH=$((GH + FT + FB))
+    kt_near "$FX" $(((KT_SCREEN_W - FW) / 2)) && kt_near "$FY" $(((KT_SCREEN_H - FH) / 2))
+}
+
+# kt_main_window_checks ID CLIENT_W CLIENT_H: the main window's size (a menu bar above the client
+# area), its place in the middle of the screen, its fixed size with a minimise box and no
+# maximise box, its taskbar button and no owner. Sets MENU, the menu bar's height.
+kt_main_window_checks() {
+    local id=$1 client_w=$2 client_h=$3 functions state
+    kt_geometry "$id"
+    MENU=$((GH - client_h))
+    kt_expect "the window is $client_w px wide" "width $GW" test "$GW" -eq "$client_w"
+    kt_expect "its height is a menu bar plus $client_h client rows (menu bar $MENU px: 15..40)" \
+        "window ${GW}x${GH}" kt_between "$MENU" 15 40
+    kt_poll 5 kt_frame_centred "$id"
+    kt_expect "the window with its frame is centred on the ${KT_SCREEN_W}x${KT_SCREEN_H} screen" \
+        "frame ${FW}x${FH} at $FX,$FY; centred would be $(((KT_SCREEN_W - FW) / 2)),$(((KT_SCREEN_H - FH) / 2))" \
+        kt_frame_centred "$id"
+    kt_fixed_size_checks "$id" ""
+    functions=$(kt_mwm_functions "$id")
+    kt_expect "it asks for a minimise box and for no maximise box (Motif functions)" \
+        "functions ${functions:-all}" eval '[ -n "$functions" ] && (( (functions & 0x08) && !(functions & 0x10) ))'
+    state=$(kt_prop "$id" _NET_WM_STATE)
+    kt_expect "it has a taskbar button (no _NET_WM_STATE_SKIP_TASKBAR)" "state: $state" \
+        eval '! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"'
+    kt_no_owner_check "$id" "the main window"
+}
+
+# kt_keeps_size_checks ID: a request to resize the window and a double click on its title bar
+# leave its size. After each attempt a move of the window is the barrier: once the window
+# manager has carried it out, it has dealt with the attempt before it.
+kt_keeps_size_checks() {
+    local id=$1 size0 state
+    kt_geometry "$id"
+    size0="${GW}x${GH}"
+    xdotool windowsize "$id" 800 600
+    xdotool windowmove "$id" 100 60
+    kt_poll 5 kt_at_place "$id" 100 60
+    kt_expect "a request to resize it to 800x600 leaves it ${size0}" \
+        "now ${GW}x${GH} at $GX,$GY" eval 'kt_at_place "$id" 100 60 && [ "${GW}x${GH}" = "$size0" ]'
+    kt_frame_extents "$id"
+    kt_activate "$id"
+    xdotool mousemove $((GX + GW / 2)) $((GY - FT / 2)) click --repeat 2 --delay 60 1
+    kt_pointer_away
+    xdotool windowmove "$id" 120 80
+    kt_poll 5 kt_at_place "$id" 120 80
+    state=$(kt_prop "$id" _NET_WM_STATE)
+    kt_expect "a double click on its title bar does not maximise it" \
+        "now ${GW}x${GH} at $GX,$GY, state: $state" \
+        eval 'kt_at_place "$id" 120 80 && [ "${GW}x${GH}" = "$size0" ] && ! grep -q MAXIMIZED <<<"$state"'
+}
+
+# kt_about_window_checks ID NAME: the About window's client area at its designed place, 156,129
+# on the screen, and of its size, 393x322; no taskbar button; a fixed frame.
+kt_about_window_checks() {
+    local id=$1 name=$2 state
+    kt_poll 5 kt_at_place "$id" 156 129
+    kt_expect "$name: its client area opens at 156,129 on the screen" "at $GX,$GY" kt_at_place "$id" 156 129
+    kt_expect "$name: its client area is 393x322" "${GW}x${GH}" test "${GW}x${GH}" = 393x322
+    state=$(kt_prop "$id" _NET_WM_STATE)
+    kt_expect "$name: it has no taskbar button (_NET_WM_STATE_SKIP_TASKBAR)" "state: ${state:-empty}" \
+        eval 'grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"'
+    kt_fixed_frame_checks "$id" "$name"
+}
+
+# kt_close_main_checks MAIN_ID HELP_ID ABOUT_ID: Alt+F4 closes the main window, and the program
+# runs on with the explanation and About windows (titled "Пояснения" and "О программе") open.
+kt_close_main_checks() {
+    local main=$1 help=$2 about=$3
+    kt_close_with_wm "$main"
+    kt_poll 10 kt_no_window_titled Kelmoran
+    kt_expect "the main window closes with Alt+F4" "still open" kt_no_window_titled Kelmoran
+    kt_expect "with the main window closed, the program and both other windows stay" \
+        "program running: $(kt_alive "$KT_APP_PID" && echo yes || echo no), explanation: $(kt_windows_titled "Пояснения"), About: $(kt_windows_titled "О программе")" \
+        eval 'kt_alive "$KT_APP_PID" && [ "$(kt_windows_titled "Пояснения")" = "$help" ] && [ "$(kt_windows_titled "О программе")" = "$about" ]'
+}
+
+# kt_help_esc_space_checks ID: in the active explanation window (titled "Пояснения"), Esc does
+# nothing (it has no cancel button); holding Space down afterwards presses its focused button,
+# which shows once the Esc has been dealt with, and the release closes the window. A window
+# left open is closed with Alt+F4.
+kt_help_esc_space_checks() {
+    local id=$1 title="Пояснения" button="272 208 81 25"
+    kt_wait_painted "$id" "$SHOT"
+    kt_geometry "$id"
+    kt_crop "$SHOT" $((GX + 272)) $((GY + 208)) 81 25 "$KT_TMP/exit-up.png"
+    xdotool key Escape keydown space
+    if kt_wait_screen 5 "$SHOT" kt_regions_differ "$GX" "$GY" "$button $KT_TMP/exit-up.png 0"; then
+        kt_expect "$title: Esc leaves it open" "closed" eval '[ "$(kt_windows_titled "$title")" = "$id" ]'
+    else
+        kt_fail "$title: Esc leaves it open, Space then holds its button down" \
+            "window: $(kt_windows_titled "$title"), button face unchanged"
+    fi
+    xdotool keyup space
+    if kt_poll 10 kt_no_window_titled "$title"; then
+        kt_pass "$title: Space on its button closes it"
+    else
+        kt_fail "$title: Space on its button closes it" "still open 10 s later"
+        kt_close_with_wm "$id"
+        kt_poll 10 kt_no_window_titled "$title"
+    fi
+}

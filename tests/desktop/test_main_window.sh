@@ -16,9 +16,6 @@ TRANSM="16 16 382 265"
 MASYA="400 40 165 135"
 SHOT=$KT_TMP/shot.png
 
-kt_between() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
-kt_near() { local d=$(($1 - $2)); [ "${d#-}" -le "${3:-1}" ]; }
-
 # ---------------------------------------------------------------------------------------------
 echo "== the window"
 kt_start_program
@@ -26,38 +23,7 @@ W=$(kt_wait_window Kelmoran 20) || kt_die "the main window titled \"Kelmoran\" a
     "no mapped window with exactly that title within 20 s"
 kt_pass "the main window appears, titled exactly \"Kelmoran\""
 
-kt_geometry "$W"
-MENU=$((GH - CLIENT_H))
-kt_expect "the window is $CLIENT_W px wide" "width $GW" test "$GW" -eq $CLIENT_W
-kt_expect "its height is a menu bar plus $CLIENT_H client rows (menu bar $MENU px: 15..40)" \
-    "window ${GW}x${GH}" kt_between "$MENU" 15 40
-
-frame_centred() {
-    kt_geometry "$W" && kt_frame_extents "$W" || return 1
-    FX=$((GX - FL)) FY=$((GY - FT)) FW=$((GW + FL + FR)) FH=$((GH + FT + FB))
-    kt_near "$FX" $(((KT_SCREEN_W - FW) / 2)) && kt_near "$FY" $(((KT_SCREEN_H - FH) / 2))
-}
-kt_poll 5 frame_centred
-kt_expect "the window with its frame is centred on the ${KT_SCREEN_W}x${KT_SCREEN_H} screen" \
-    "frame ${FW}x${FH} at $FX,$FY; centred would be $(((KT_SCREEN_W - FW) / 2)),$(((KT_SCREEN_H - FH) / 2))" \
-    frame_centred
-
-actions=$(kt_prop "$W" _NET_WM_ALLOWED_ACTIONS)
-kt_expect "the window manager offers neither maximising nor resizing" "allowed: $actions" \
-    eval '! grep -Eq "_NET_WM_ACTION_(MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)\b" <<<"$actions"'
-kt_size_hints "$W"
-kt_expect "its size hints fix the size (minimum = maximum = ${GW}x${GH})" \
-    "minimum ${MINW:-none}x${MINH:-none}, maximum ${MAXW:-none}x${MAXH:-none}" \
-    test "${MINW:-0}x${MINH:-0}" = "${GW}x${GH}" -a "${MAXW:-0}x${MAXH:-0}" = "${GW}x${GH}"
-functions=$(kt_mwm_functions "$W")
-kt_expect "it asks for a minimise box and for no maximise box (Motif functions)" \
-    "functions ${functions:-all}" eval '[ -n "$functions" ] && (( (functions & 0x08) && !(functions & 0x10) ))'
-state=$(kt_prop "$W" _NET_WM_STATE)
-kt_expect "it has a taskbar button (no _NET_WM_STATE_SKIP_TASKBAR)" "state: $state" \
-    eval '! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"'
-transient=$(kt_prop_raw "$W" WM_TRANSIENT_FOR)
-kt_expect "it is a top-level window of its own (no WM_TRANSIENT_FOR)" "$transient" \
-    eval 'grep -q "not found" <<<"$transient"'
+kt_main_window_checks "$W" $CLIENT_W $CLIENT_H
 
 # ---------------------------------------------------------------------------------------------
 echo "== state 0 on the screen"
@@ -184,27 +150,7 @@ fi
 
 # ---------------------------------------------------------------------------------------------
 echo "== the window keeps its size"
-# After each attempt a move of the window is the barrier: once the window manager has carried it
-# out, it has dealt with the attempt before it.
-moved_to() { kt_geometry "$W" && [ "$GX" -eq "$1" ] && [ "$GY" -eq "$2" ]; }
-kt_geometry "$W"
-SIZE0="${GW}x${GH}"
-xdotool windowsize "$W" 800 600
-xdotool windowmove "$W" 100 60
-kt_poll 5 moved_to 100 60
-kt_expect "a request to resize it to 800x600 leaves it ${SIZE0}" \
-    "now ${GW}x${GH} at $GX,$GY" eval 'moved_to 100 60 && [ "${GW}x${GH}" = "$SIZE0" ]'
-
-kt_frame_extents "$W"
-kt_activate "$W"
-xdotool mousemove $((GX + GW / 2)) $((GY - FT / 2)) click --repeat 2 --delay 60 1
-kt_pointer_away
-xdotool windowmove "$W" 120 80
-kt_poll 5 moved_to 120 80
-state=$(kt_prop "$W" _NET_WM_STATE)
-kt_expect "a double click on its title bar does not maximise it" \
-    "now ${GW}x${GH} at $GX,$GY, state: $state" \
-    eval 'moved_to 120 80 && [ "${GW}x${GH}" = "$SIZE0" ] && ! grep -q MAXIMIZED <<<"$state"'
+kt_keeps_size_checks "$W"
 kt_wait_painted "$W" "$SHOT"
 kt_keep "$SHOT" main-after-resize-attempts
 

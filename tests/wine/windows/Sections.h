@@ -12,3 +12,4 @@ void runSysInfoSection(Checks& checks, const std::vector<std::string>& arguments
 void runShellSection(Checks& checks, const std::vector<std::string>& arguments);
 void runResourcesSection(Checks& checks, const std::vector<std::string>& arguments);
 void runFormsSection(Checks& checks, const std::vector<std::string>& arguments);
+void runEnvironmentSection(Checks& checks, const std::vector<std::string>& arguments);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         {"shell", runShellSection},
         {"resources", runResourcesSection},
         {"forms", runFormsSection},
+        {"environment", runEnvironmentSection},
     };
     if (argc >= 2)
         for (const Section& section : sections)
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
                 section.run(checks, std::vector<std::string>(argv + 2, argv + argc));
                 return checks.finish();
             }
-    std::fprintf(stderr, "usage: %s registry|sysinfo|shell|resources|forms [ARGUMENT...]\n",
+    std::fprintf(stderr,
+                 "usage: %s registry|sysinfo|shell|resources|forms|environment [ARGUMENT...]\n",
                  argv[0]);
     return 2;
 }
