@@ -10,8 +10,11 @@
 #include "Pixels.h"
 #include "RealInput.h"
 
+#include "common/WebLinkLabel.h"
 #include "demonstration/frmMain.h"
 #include "forms/win32/AssetResourceIds.h"
+#include "forms/win32/ButtonControl.h"
+#include "forms/win32/DesignFonts.h"
 #include "forms/win32/FormWindow.h"
 
 #include <commctrl.h>
@@ -61,6 +64,44 @@ void checkFrame(Checks& checks, const std::string& name, HWND window, SIZE clien
     checks.expectEqual(name + ": the icon, large and small",
                        sizeText(iconSize(window, ICON_BIG), iconSize(window, ICON_SMALL)),
                        sizeText(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXSMICON)));
+}
+
+// Alt with a letter, as the keyboard's translation hands it to the window: the system's menu
+// handling looks the letter up among the entries' access keys.
+void pressAccessKey(HWND window, wchar_t letter) {
+    constexpr LPARAM altHeld = LPARAM(1) << 29;
+    PostMessageW(window, WM_SYSCHAR, WPARAM(letter), altHeld | 1);
+    real_input::pumpFor(400);
+}
+
+// The web-link labels' font as the system made it: bold, Cyrillic, 11 pixels high.
+void checkLinkFont(Checks& checks) {
+    const forms::LabelDesign design = webLinkLabelDesign(0, 0, 0, 0, 0);
+    HDC const dc = GetDC(nullptr);
+    HGDIOBJ const previous = SelectObject(dc, forms::win32::fontFromDesign(design.Font));
+    TEXTMETRICW metrics{};
+    wchar_t face[64] = {};
+    GetTextMetricsW(dc, &metrics);
+    GetTextFaceW(dc, 64, face);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    checks.expect(metrics.tmWeight >= 700 && metrics.tmCharSet == 204 &&
+                      metrics.tmHeight - metrics.tmInternalLeading == 11,
+                  "link font (" + utf8(face) + "): bold, character set 204, 11 pixels",
+                  std::to_string(metrics.tmWeight) + ", " + std::to_string(metrics.tmCharSet) +
+                      ", " + std::to_string(metrics.tmHeight - metrics.tmInternalLeading));
+    checks.expect(forms::win32::fontFromDesign(design.Font) ==
+                      forms::win32::fontFromDesign(webLinkLabelDesign(1, 1, 1, 1, 1).Font),
+                  "link font: made once and shared");
+}
+
+// Activating another window and this one again gives the focus back to its button.
+void checkFocusComesBack(Checks& checks, HWND window, HWND other, HWND button) {
+    SetForegroundWindow(other);
+    real_input::pumpFor(200);
+    SetForegroundWindow(window);
+    real_input::pumpFor(200);
+    checks.expect(GetFocus() == button, "about: activated again, the focus is back on its button");
 }
 
 void clickMenuEntry(HWND window, int entry) {
@@ -272,9 +313,11 @@ void checkFormWindows(Checks& checks, const std::string& assets) {
     checkLinkCursor(checks, mainWindow);
     checkStates(checks, main, assets);
 
-    clickMenuEntry(mainWindow, 0);
+    checkLinkFont(checks);
+
+    pressAccessKey(mainWindow, L'\u043F'); // Cyrillic small pe
     frmHelp* help = main.helpWindow();
-    if (checks.expect(help && help->isLoaded(), "menu: a click on the first entry opens frmHelp")) {
+    if (checks.expect(help && help->isLoaded(), "menu: Alt with П opens frmHelp")) {
         checkFrame(checks, "help", windowOf(*help), {358, 237}, false);
         checks.expect(!GetWindow(windowOf(*help), GW_OWNER), "help: no owner window");
     }
@@ -295,6 +338,8 @@ void checkFormWindows(Checks& checks, const std::string& assets) {
                       "about: owned by a hidden window, not by the main window");
         checks.expectEqual("about: tooltips", toolTexts(*about), "Сайт Vorduna");
         checkAboutPixels(checks, aboutWindow, assets);
+        auto* ok = dynamic_cast<forms::win32::ButtonControl*>(about->cmdOK.native());
+        checkFocusComesBack(checks, aboutWindow, mainWindow, ok ? ok->hwnd() : nullptr);
 
         // Closing the main window leaves the About window open.
         SendMessageW(mainWindow, WM_CLOSE, 0, 0);
