@@ -1,5 +1,6 @@
 #include "forms/qt/QtUnits.h"
 
+#include <QFontDatabase>
 #include <QWidget>
 
 #include <map>
@@ -20,6 +21,22 @@ QFont fontFromDesign(const FontDesign& design) {
     font.setItalic(design.Italic);
     font.setUnderline(design.Underline);
     font.setStrikeOut(design.Strikethrough);
+    return font;
+}
+
+QFont installedFont(const FontDesign& design) {
+    QFont font = fontFromDesign(design);
+    const QString designed = font.family();
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(designed, Qt::CaseInsensitive))
+        return font;
+    // The table keeps its names in lower case; the font takes the installed spelling.
+    for (const QString& substitute : QFont::substitutes(designed))
+        for (const QString& family : installed)
+            if (family.compare(substitute, Qt::CaseInsensitive) == 0) {
+                font.setFamily(family);
+                return font;
+            }
     return font;
 }
 

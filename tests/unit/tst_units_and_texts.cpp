@@ -53,6 +53,22 @@ private Q_SLOTS:
         QVERIFY(!forms::qt::fontFromDesign({}).bold());
     }
 
+    void widgetsTakeTheInstalledFamilyOfTheDesignedFont() {
+        // A family that is not installed is named by the installed substitute Qt would take,
+        // spelled as installed; an installed one, or one without a substitute, keeps its name.
+        QFont::insertSubstitution(QStringLiteral("Kelmoran Absent Face"),
+                                  QStringLiteral("Liberation Sans"));
+        const QFont substituted =
+            forms::qt::installedFont({.Name = u"Kelmoran Absent Face", .Weight = 700});
+        QCOMPARE(substituted.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(substituted.pixelSize(), 11);
+        QVERIFY(substituted.bold());
+        QCOMPARE(forms::qt::installedFont({.Name = u"DejaVu Sans"}).family(),
+                 QStringLiteral("DejaVu Sans"));
+        QCOMPARE(forms::qt::installedFont({.Name = u"Kelmoran Face Nowhere"}).family(),
+                 QStringLiteral("Kelmoran Face Nowhere"));
+    }
+
     void textsTravelInWindows1251_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("ansi");
