@@ -7,8 +7,10 @@
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/MenuItem.h"
+#include "forms/qt/BitmapFile.h"
 #include "forms/qt/CommandButtonWidget.h"
 #include "forms/qt/CursorFile.h"
+#include "forms/qt/FirstPaint.h"
 #include "forms/qt/FormWindow.h"
 #include "forms/qt/LabelWidget.h"
 #include "forms/qt/QtControl.h"
@@ -35,7 +37,7 @@ void placeInTwips(QWidget* widget, int left, int top, int width, int height) {
 QLabel* pictureLabel(QWidget* parent, const char* picture) {
     auto* label = new QLabel(parent);
     if (picture)
-        label->setPixmap(QPixmap(assetPath(picture)));
+        label->setPixmap(QPixmap::fromImage(imageFromFile(assetPath(picture))));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
@@ -112,7 +114,7 @@ NativeControl* QtForm::addCommandButton(CommandButton& control) {
     auto* button = new CommandButtonWidget(control, clientArea_);
     button->setText(toQString(design.Caption));
     button->setToolTip(toQString(design.ToolTipText));
-    button->setFont(fontFromDesign(design.Font));
+    button->setFont(installedFont(design.Font));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     placeInTwips(button, design.Left, design.Top, design.Width, design.Height);
@@ -127,7 +129,7 @@ NativeControl* QtForm::addLabel(Label& control) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setFont(fontFromDesign(design.Font));
+    label->setFont(installedFont(design.Font));
     setDesignedColours(label, design.BackColor, design.ForeColor);
     label->setToolTip(toQString(design.ToolTipText));
     if (design.MousePointer == CustomPointer && design.MouseIcon)
@@ -201,6 +203,8 @@ void QtForm::showFirstTime(const std::vector<NativeControl*>& tabOrder) {
                              static_cast<QtControl*>(tabOrder[i])->widget());
     if (!tabOrder.empty())
         tabOrder.front()->setFocus();
+
+    prepareFirstPaint(*window_);
 }
 
 void QtForm::bringToFront() {
