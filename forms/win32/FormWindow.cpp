@@ -9,7 +9,6 @@
 #include "forms/MenuItem.h"
 #include "forms/win32/AssetResources.h"
 #include "forms/win32/ButtonControl.h"
-#include "forms/win32/MouseMessages.h"
 #include "forms/win32/PaintedImage.h"
 #include "forms/win32/PaintedLabel.h"
 #include "forms/win32/PaintedLine.h"
@@ -46,7 +45,8 @@ bool FormWindow::isFormWindow(HWND window) {
 }
 
 FormWindow::FormWindow(Form& form, RuntimeWindow& runtime)
-    : form_(form), runtime_(runtime), frame_(FrameStyle::fromDesign(form.design())), tips_() {
+    : form_(form), runtime_(runtime), frame_(FrameStyle::fromDesign(form.design())),
+      labelMouse_(painted_) {
     const FormDesign& design = form.design();
     const RECT frame = frame_.frameAround(designedClientSize(design), false);
     // A form without a taskbar button is owned by the runtime's hidden window; the system then
@@ -56,6 +56,7 @@ FormWindow::FormWindow(Form& form, RuntimeWindow& runtime)
     create(windowClass(), frame_.exStyle, wide(design.Caption), frame_.style, CW_USEDEFAULT,
            CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr);
     tips_.belongTo(hwnd());
+    labelMouse_.belongTo(hwnd());
     if (design.Icon) {
         const struct {
             WPARAM which;
@@ -209,56 +210,6 @@ void FormWindow::paint(HDC target, const RECT& area) const {
     DeleteDC(picture);
 }
 
-PaintedLabel* FormWindow::labelAt(POINT point) const {
-    // The front label under the point.
-    for (const auto& control : painted_)
-        if (auto* label = dynamic_cast<PaintedLabel*>(control.get());
-            label && label->contains(point))
-            return label;
-    return nullptr;
-}
-
-void FormWindow::mouseButton(UINT message, WPARAM wParam, LPARAM lParam) {
-    MouseMessage mouse;
-    readMouseMessage(message, wParam, lParam, mouse);
-    const POINT point{static_cast<LONG>(mouse.input.x), static_cast<LONG>(mouse.input.y)};
-    // A press on a label keeps the mouse on this window, so that its release comes back here
-    // wherever the pointer is; other buttons pressed meanwhile belong to the same label.
-    if (mouse.press && !pressedLabel_) {
-        pressedLabel_ = labelAt(point);
-        if (pressedLabel_)
-            SetCapture(hwnd());
-    }
-    PaintedLabel* const target = pressedLabel_ ? pressedLabel_ : labelAt(point);
-    if (target) {
-        MouseInput input = mouse.input;
-        input.x -= target->box().left;
-        input.y -= target->box().top;
-        if (mouse.press)
-            target->label().mousePressed(input);
-        else
-            target->label().mouseReleased(input);
-    }
-    if (!mouse.press && !mouse.heldAfter && pressedLabel_) {
-        pressedLabel_ = nullptr;
-        if (GetCapture() == hwnd())
-            ReleaseCapture();
-    }
-}
-
-bool FormWindow::setLabelCursor(WPARAM wParam, LPARAM lParam) const {
-    if (reinterpret_cast<HWND>(wParam) != hwnd() || LOWORD(lParam) != HTCLIENT)
-        return false;
-    POINT point{};
-    GetCursorPos(&point);
-    ScreenToClient(hwnd(), &point);
-    const PaintedLabel* label = labelAt(point);
-    if (!label || !label->cursor())
-        return false;
-    SetCursor(label->cursor());
-    return true;
-}
-
 const Control* FormWindow::focusedControl() const {
     HWND const focus = GetFocus();
     for (const auto& button : buttons_)
@@ -326,14 +277,14 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
     case WM_MBUTTONUP:
-        mouseButton(message, wParam, lParam);
+        labelMouse_.buttonMessage(message, wParam, lParam);
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd())
-            pressedLabel_ = nullptr;
+            labelMouse_.captureLost();
         return 0;
     case WM_SETCURSOR:
-        if (setLabelCursor(wParam, lParam))
+        if (labelMouse_.setCursor(wParam, lParam))
             return TRUE;
         break;
     case WM_COMMAND:

@@ -2,6 +2,7 @@
 
 #include "forms/Backend.h"
 #include "forms/win32/FrameStyle.h"
+#include "forms/win32/LabelMouse.h"
 #include "forms/win32/ToolTips.h"
 #include "forms/win32/WindowObject.h"
 
@@ -16,7 +17,6 @@ namespace forms::win32 {
 
 class ButtonControl;
 class PaintedControl;
-class PaintedLabel;
 class RuntimeWindow;
 
 // A loaded form on Windows: a top-level window of the designed client size below its menu bar.
@@ -50,11 +50,8 @@ private:
     static ATOM windowClass();
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC target, const RECT& area) const;
-    void mouseButton(UINT message, WPARAM wParam, LPARAM lParam);
-    bool setLabelCursor(WPARAM wParam, LPARAM lParam) const;
     void command(WPARAM wParam, LPARAM lParam);
     void activated(bool active);
-    PaintedLabel* labelAt(POINT point) const;
     const Control* focusedControl() const;
     NativeControl* addPainted(std::unique_ptr<PaintedControl> control, const char16_t* toolTip);
 
@@ -67,10 +64,10 @@ private:
     // Front first, as the core adds them.
     std::vector<std::unique_ptr<PaintedControl>> painted_;
     ToolTips tips_;
+    LabelMouse labelMouse_;
     HBITMAP picture_ = nullptr;
     // The control that has the focus while the window is active, and gets it back.
     HWND focus_ = nullptr;
-    PaintedLabel* pressedLabel_ = nullptr;
     bool shown_ = false;
     bool disposed_ = false;
 };
