@@ -8,6 +8,7 @@
 #include "FrameFile.h"
 #include "ProcessActivity.h"
 #include "Statistics.h"
+#include "Table.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -38,12 +39,6 @@ double number(const Values& values, const std::string& key) {
 std::string text(const Values& values, const std::string& key) {
     const auto found = values.find(key);
     return found == values.end() ? "?" : found->second;
-}
-
-std::string fixed(double value, int decimals) {
-    char out[64];
-    std::snprintf(out, sizeof out, "%.*f", decimals, value);
-    return out;
 }
 
 std::string cpuModel() {
@@ -158,12 +153,6 @@ Idle measureIdle(const std::string& kelmoran, int seconds) {
     }
     idle.cpuMs = double(runNs) / 1e6;
     return idle;
-}
-
-void row(const std::string& measure, const std::string& kelmoran, const std::string& bare,
-         const std::string& target) {
-    std::printf("| %s | %s | %s | %s |\n", measure.c_str(), kelmoran.c_str(), bare.c_str(),
-                target.c_str());
 }
 
 } // namespace

@@ -13,5 +13,21 @@ cmake --build --preset default --target benchmarks >&2
 bench=$root/build/default/bench
 
 source bench/session.sh
+status=0
 bench_in_session "$bench/kelmoran_bench" "$bench/kelmoran_probe" "$bench/peer_window_probe" \
-    "$bench/bare_window_probe" "$@"
+    "$bench/bare_window_probe" "$@" || status=$?
+
+# Kelmoran.exe under Wine on the same display, against a trivial Win32 window: rows of their own.
+# Both are built with the windows-i686 preset; the prefix's wineserver is kept running, so that
+# every start meets a warm server, and is stopped before the display goes.
+bash scripts/install-packages.sh "${wine_packages[@]}" >&2
+cmake --preset windows-i686 >/dev/null
+cmake --build build/windows-i686 --target kelmoran kelmoran_bare_window >&2
+source tests/wine/desktop/prefix.sh
+kw_prepare_wine "$KT_TMP/wine" >&2 || { echo "the Wine prefix could not be made" >&2; exit 1; }
+trap 'wineserver -k 2>/dev/null; kt_cleanup' EXIT
+kw_wine wineserver -p
+kw_wine "$bench/wine/kelmoran_wine_bench" build/windows-i686/app/Kelmoran.exe \
+    build/windows-i686/bench/wine/windows/bare-window.exe assets "${1:-20}" "${2:-1000}" ||
+    status=$?
+exit $status

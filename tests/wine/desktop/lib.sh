@@ -4,18 +4,14 @@
 # keyboard layouts us and ru on the display, and a stand-in for the host's xdg-open.
 # Sourced by every test_*.sh here, which calls kw_init "$@" first and kt_finish last.
 #
-# Wine's processes get the Russian locale (LC_ALL, LANG and a LOCPATH of the test's own, where
-# localedef has written ru_RU.UTF-8, so that the system's locales stay as they are); the test's
-# own tools keep the UTF-8 locale that tests/desktop/lib.sh sets.
+# Wine's processes get the Russian locale (prefix.sh); the test's own tools keep the UTF-8 locale
+# that tests/desktop/lib.sh sets.
 source "$(dirname "${BASH_SOURCE[0]}")/../../desktop/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/prefix.sh"
 
 KW_WINDOWS_BUILD=
 KW_PROBE=
-KW_LOCALE=
 KW_RECORD=
-
-# kw_wine COMMAND...: runs a command of Wine's with the Russian locale.
-kw_wine() { LOCPATH=$KW_LOCALE LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$@"; }
 
 kw_cleanup() {
     # Every process of this prefix (the program, and a browser hand-off still running), before
@@ -52,14 +48,6 @@ kw_init() {
     trap kw_cleanup EXIT
     trap 'exit 130' INT TERM
 
-    export WINEPREFIX=$KT_TMP/prefix WINEARCH=win32 WINEDEBUG=-all
-    # No prompts to install Wine's Mono and Gecko: nothing here needs them.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
-    KW_LOCALE=$KT_TMP/locale
-    mkdir -p "$KW_LOCALE"
-    localedef -i ru_RU -f UTF-8 "$KW_LOCALE/ru_RU.UTF-8" >"$KT_TMP/localedef.log" 2>&1 ||
-        { cat "$KT_TMP/localedef.log"; kt_die "the ru_RU.UTF-8 locale is written" "localedef failed"; }
-
     kt_start_display || kt_die "X server and window manager start" "see the logs above"
     # Two layouts, Latin first: xdotool types a Cyrillic letter in the second group.
     setxkbmap -layout us,ru || kt_die "the keyboard layouts us and ru are set" "setxkbmap failed"
@@ -74,11 +62,7 @@ kw_init() {
     chmod +x "$KT_TMP/bin/xdg-open"
     export PATH="$KT_TMP/bin:$PATH"
 
-    kw_wine wineboot --init >"$KT_TMP/wineboot.log" 2>&1
-    kw_wine wineserver -w
-    # Debian's Wine does not put the fonts of fonts-wine into a new prefix, and GDI finds the
-    # raster fonts only in the Windows folder's Fonts; the prefix's registry already names them.
-    ln -s /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+    kw_prepare_wine "$KT_TMP" || kt_die "the ru_RU.UTF-8 locale is written" "localedef failed"
     local output
     output=$(kw_wine timeout 60 wine "$KW_WINDOWS_BUILD/tests/wine/windows/kelmoran-wine-tests.exe" \
         environment 2>&1)
