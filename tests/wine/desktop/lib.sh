@@ -210,3 +210,19 @@ kw_choose_entry() {
     kt_pointer_away
     [ -n "$id" ] && echo "$id"
 }
+
+# kw_icon_check ID NAME: the window's icons, as the window manager reads them (_NET_WM_ICON), are
+# the application icon's two images, 32 x 32 and 16 x 16, pixel for pixel.
+kw_icon_check() {
+    local id=$1 name=$2
+    "$KW_PROBE" icon "$id" >"$KT_TMP/icon.txt" 2>"$KT_TMP/icon.err"
+    {
+        echo "32 32 0 0"
+        kw_pixels "$KT_SOURCE/assets/kelmoran.ico[1]"
+        echo "16 16 0 0"
+        kw_pixels "$KT_SOURCE/assets/kelmoran.ico[0]"
+    } >"$KT_TMP/icon-reference.txt"
+    kt_expect "$name: its icon (_NET_WM_ICON) is kelmoran.ico's 32 x 32 and 16 x 16 images, pixel for pixel" \
+        "images: $(grep ' 0 0$' "$KT_TMP/icon.txt" | tr '\n' ' '), differing lines $(diff "$KT_TMP/icon.txt" "$KT_TMP/icon-reference.txt" | grep -c '^<') $(cat "$KT_TMP/icon.err")" \
+        cmp -s "$KT_TMP/icon.txt" "$KT_TMP/icon-reference.txt"
+}

@@ -57,6 +57,7 @@ A=$(kw_choose_entry "$ABOUT_X" "$ABOUT") ||
 kt_pass "the second menu entry opens the window \"$ABOUT\""
 kt_about_window_checks "$A" "$ABOUT"
 kw_owner_check "$A" "$ABOUT"
+kw_icon_check "$A" "$ABOUT"
 kt_picture_check "$A" "$ABOUT" about.bmp 0 0 381 226 wine-info-about 0
 
 kt_geometry "$A"
@@ -102,6 +103,7 @@ kt_expect "$HELP: it has a taskbar button (no _NET_WM_STATE_SKIP_TASKBAR)" "stat
     eval '! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"'
 kt_fixed_frame_checks "$H" "$HELP"
 kt_no_owner_check "$H" "$HELP"
+kw_icon_check "$H" "$HELP"
 kt_picture_check "$H" "$HELP" help.bmp 8 8 344 184 wine-info-help 0
 
 # Esc leaves the explanation window open, Space and Enter close it; after each close it is opened

@@ -37,17 +37,7 @@ kt_pass "the main window appears, titled exactly \"Kelmoran\""
 
 kt_main_window_checks "$W" $CLIENT_W $CLIENT_H
 
-# The window's icons, as the window manager reads them, are the icon file's two images.
-"$KW_PROBE" icon "$W" >"$KT_TMP/icon.txt" 2>"$KT_TMP/icon.err"
-{
-    echo "32 32 0 0"
-    kw_pixels "$KT_SOURCE/assets/kelmoran.ico[1]"
-    echo "16 16 0 0"
-    kw_pixels "$KT_SOURCE/assets/kelmoran.ico[0]"
-} >"$KT_TMP/icon-reference.txt"
-kt_expect "its icon (_NET_WM_ICON) is kelmoran.ico's 32 x 32 and 16 x 16 images, pixel for pixel" \
-    "images $(grep -c ' 0 0$' "$KT_TMP/icon.txt") ($(grep ' 0 0$' "$KT_TMP/icon.txt" | tr '\n' ' ')), differing lines $(diff "$KT_TMP/icon.txt" "$KT_TMP/icon-reference.txt" | grep -c '^<') $(cat "$KT_TMP/icon.err")" \
-    cmp -s "$KT_TMP/icon.txt" "$KT_TMP/icon-reference.txt"
+kw_icon_check "$W" "the main window"
 
 # ---------------------------------------------------------------------------------------------
 echo "== state 0 on the screen"
