@@ -133,7 +133,7 @@ NativeControl* QtForm::addLabel(Label& control) {
     setDesignedColours(label, design.BackColor, design.ForeColor);
     label->setToolTip(toQString(design.ToolTipText));
     if (design.MousePointer == CustomPointer && design.MouseIcon)
-        label->setCursor(cursorFromFile(assetPath(design.MouseIcon)));
+        pendingCursors_.push_back({label, assetPath(design.MouseIcon)});
     placeInTwips(label, design.Left, design.Top, design.Width, design.Height);
     return added(label, design.Name);
 }
@@ -178,6 +178,13 @@ QAction* QtForm::action(const MenuItem& item) const {
     return found == actions_.end() ? nullptr : found->second.data();
 }
 
+void QtForm::setPendingCursors() {
+    for (const PendingCursor& pending : pendingCursors_)
+        if (pending.widget)
+            pending.widget->setCursor(cursorFromFile(pending.file));
+    pendingCursors_.clear();
+}
+
 void QtForm::showFirstTime(const std::vector<NativeControl*>& tabOrder) {
     const FormDesign& design = form_.design();
     window_->adjustSize();
@@ -204,6 +211,9 @@ void QtForm::showFirstTime(const std::vector<NativeControl*>& tabOrder) {
     if (!tabOrder.empty())
         tabOrder.front()->setFocus();
 
+    // While the window manager maps the window: nothing of it is on the screen yet, and the
+    // time would otherwise go in waiting for its first expose.
+    setPendingCursors();
     prepareFirstPaint(*window_);
 }
 

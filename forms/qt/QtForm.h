@@ -3,6 +3,7 @@
 #include "forms/Backend.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <map>
 #include <memory>
@@ -43,6 +44,7 @@ public:
 private:
     NativeControl* added(QWidget* widget, const char* name);
     void buildWindow();
+    void setPendingCursors();
 
     Form& form_;
     QPointer<FormWindow> window_;
@@ -51,6 +53,13 @@ private:
     QVBoxLayout* layout_ = nullptr;
     std::vector<std::unique_ptr<QtControl>> controls_;
     std::map<const MenuItem*, QPointer<QAction>> actions_;
+    // The controls' own mouse pointers, read from their files at the first show once the window
+    // is handed to the window manager: no frame shows a pointer before the window is mapped.
+    struct PendingCursor {
+        QPointer<QWidget> widget;
+        QString file;
+    };
+    std::vector<PendingCursor> pendingCursors_;
 };
 
 } // namespace forms::qt
