@@ -185,32 +185,6 @@ kw_owner_check() {
         eval '[ -z "$owner" ] || { [ $((owner)) -ne $((W)) ] && xwininfo -id "$owner" 2>/dev/null | grep -q "Map State: IsUnMapped"; }'
 }
 
-# kw_point_at_menu X: moves the pointer onto the main window W's menu bar at screen X (height
-# MENU_Y) by way of its web-link label, and waits until the program has taken both moves in
-# (the link cursor shows, then no longer): a click that follows lands on a window that knows
-# where the pointer is. Right after a window of the program closes by keyboard, a click that
-# comes with its move was seen to be lost under Wine.
-kw_point_at_menu() {
-    kt_geometry "$W" || return 1
-    kw_cursor_reference "$KT_TMP/link-cursor.txt"
-    xdotool mousemove $((GX + 420)) $((GY + MENU + 337))
-    kt_poll 5 kw_is_link_cursor
-    xdotool mousemove "$1" "$MENU_Y"
-    kt_poll 5 kw_not_link_cursor
-}
-
-# kw_choose_entry X TITLE: activates the main window W, clicks its menu bar entry at screen X and
-# waits for the window it opens; prints the window's id.
-kw_choose_entry() {
-    kt_activate "$W"
-    kw_point_at_menu "$1"
-    xdotool click 1
-    local id
-    id=$(kt_wait_window "$2" 10)
-    kt_pointer_away
-    [ -n "$id" ] && echo "$id"
-}
-
 # kw_icon_check ID NAME: the window's icons, as the window manager reads them (_NET_WM_ICON), are
 # the application icon's two images, 32 x 32 and 16 x 16, pixel for pixel.
 kw_icon_check() {

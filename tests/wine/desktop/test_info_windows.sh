@@ -52,7 +52,7 @@ kt_menu_bar_entries "$W"
 
 # ---------------------------------------------------------------------------------------------
 echo "== the About window"
-A=$(kw_choose_entry "$ABOUT_X" "$ABOUT") ||
+A=$(kt_choose_entry "$ABOUT_X" "$ABOUT") ||
     kt_die "the second menu entry opens the window \"$ABOUT\"" "no such window within 10 s"
 kt_pass "the second menu entry opens the window \"$ABOUT\""
 kt_about_window_checks "$A" "$ABOUT"
@@ -88,7 +88,7 @@ done
 
 # ---------------------------------------------------------------------------------------------
 echo "== the explanation window"
-H=$(kw_choose_entry "$HELP_X" "$HELP") ||
+H=$(kt_choose_entry "$HELP_X" "$HELP") ||
     kt_die "the first menu entry opens the window \"$HELP\"" "no such window within 10 s"
 kt_pass "the first menu entry opens the window \"$HELP\""
 kt_geometry "$H"
@@ -129,8 +129,7 @@ for entry in "$HELP_X|$HELP|$H" "$ABOUT_X|$ABOUT|$A"; do
     for _ in 1 2 3; do
         kt_activate "$W"
         kt_poll 5 kt_active_is "$W"
-        kw_point_at_menu "$x"
-        xdotool click 1
+        xdotool mousemove "$x" "$MENU_Y" click 1
         kt_poll 10 kt_active_is "$id"
     done
     kt_expect "\"$title\" chosen three times while open: the same one window, in front" \
