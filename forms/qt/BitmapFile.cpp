@@ -49,8 +49,12 @@ QImage imageFromPlainBitmap(const QByteArray& bytes) {
     for (int y = 0; y < height; ++y) {
         const uchar* bgr = pixels + stride * (height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, bgr += 3)
-            out[x] = qRgb(bgr[2], bgr[1], bgr[0]);
+        // Blue, green and red in that order are, read as a little-endian word, the pixel's
+        // 0x..RRGGBB; every pixel but a row's last is read with the next one's first byte.
+        int x = 0;
+        for (; x + 1 < width; ++x, bgr += 3)
+            out[x] = 0xFF000000u | (qFromLittleEndian<std::uint32_t>(bgr) & 0x00FFFFFFu);
+        out[x] = qRgb(bgr[2], bgr[1], bgr[0]);
     }
     return image;
 }
