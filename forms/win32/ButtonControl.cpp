@@ -5,12 +5,16 @@
 #include "forms/win32/MouseMessages.h"
 #include "forms/win32/WideText.h"
 
-#include <commctrl.h>
-
 namespace forms::win32 {
 namespace {
 
-constexpr UINT_PTR SubclassId = 1;
+// The BUTTON class's own procedure, the same for every button of the process; what the
+// subclass hands on to.
+WNDPROC systemButtonProcedure = nullptr;
+
+LRESULT callSystemButton(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(systemButtonProcedure, window, message, wParam, lParam);
+}
 
 } // namespace
 
@@ -27,13 +31,24 @@ ButtonControl::ButtonControl(CommandButton& control, HWND parent, int id) : cont
     if (!hwnd_)
         return;
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFromDesign(design.Font)), FALSE);
-    SetWindowSubclass(hwnd_, subclassProcedure, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // The object is found again from the window's user data, which the BUTTON leaves to us.
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    const auto previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonControl::subclassProcedure)));
+    if (!systemButtonProcedure)
+        systemButtonProcedure = previous;
 }
 
 ButtonControl::~ButtonControl() {
-    // The window itself goes with its form's window.
-    if (hwnd_)
-        RemoveWindowSubclass(hwnd_, subclassProcedure, SubclassId);
+    // The window itself goes with its form's window; until then its messages go straight to the
+    // system's procedure. The procedure is put back only where nothing has subclassed the
+    // window after us, so that no later subclass is cut off.
+    if (!hwnd_)
+        return;
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    if (GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) ==
+        reinterpret_cast<LONG_PTR>(&ButtonControl::subclassProcedure))
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemButtonProcedure));
 }
 
 void ButtonControl::setVisible(bool visible) {
@@ -54,25 +69,32 @@ void ButtonControl::animateClick() {
 }
 
 LRESULT CALLBACK ButtonControl::subclassProcedure(HWND window, UINT message, WPARAM wParam,
-                                                  LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+                                                  LPARAM lParam) {
+    auto* self = reinterpret_cast<ButtonControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return callSystemButton(window, message, wParam, lParam);
     try {
-        return reinterpret_cast<ButtonControl*>(self)->handleMessage(message, wParam, lParam);
+        return self->handleMessage(message, wParam, lParam);
     } catch (...) {
         // No exception may leave a window procedure; the core has reported handler errors.
-        return DefSubclassProc(window, message, wParam, lParam);
+        return callSystemButton(window, message, wParam, lParam);
     }
+}
+
+LRESULT ButtonControl::buttonProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
+    return callSystemButton(hwnd_, message, wParam, lParam);
 }
 
 LRESULT ButtonControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     MouseMessage mouse;
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd_, subclassProcedure, SubclassId);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         HWND const window = hwnd_;
         hwnd_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+        return callSystemButton(window, message, wParam, lParam);
     }
     if (detached_ || !readMouseMessage(message, wParam, lParam, mouse))
-        return DefSubclassProc(hwnd_, message, wParam, lParam);
+        return buttonProcedure(message, wParam, lParam);
 
     const bool left = mouse.input.button == LeftButton;
     LRESULT result = 0;
@@ -81,7 +103,7 @@ LRESULT ButtonControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // The left button presses the face and takes the mouse itself; a double click's second
         // press does the same as a first one on a push button.
         if (left)
-            result = DefSubclassProc(hwnd_, message, wParam, lParam);
+            result = buttonProcedure(message, wParam, lParam);
         if (GetCapture() != hwnd_)
             SetCapture(hwnd_);
         return result;
@@ -89,7 +111,7 @@ LRESULT ButtonControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // MouseUp comes before the Click that the system's handling of the same release makes.
     control_.mouseReleased(mouse.input);
     if (left)
-        result = DefSubclassProc(hwnd_, message, wParam, lParam);
+        result = buttonProcedure(message, wParam, lParam);
     // The BUTTON lets the mouse go at the left button's release; another button still held
     // keeps it here, so that its release comes back too.
     if (mouse.heldAfter && hwnd_ && GetCapture() != hwnd_)

@@ -14,7 +14,8 @@ namespace forms::win32 {
 // button's press and release reaches the core, the release wherever the pointer is by then.
 // The BUTTON takes the mouse for the left button only; the subclass takes it for the others and
 // keeps it while any button is still held. The left button's face and its click stay the
-// system's own (BN_CLICKED reaches the form, which reports it).
+// system's own (BN_CLICKED reaches the form, which reports it). The subclass is USER32's own
+// (a window procedure of ours in front of the BUTTON's), so the program needs no COMCTL32 for it.
 class ButtonControl final : public NativeControl {
 public:
     ButtonControl(CommandButton& control, HWND parent, int id);
@@ -32,8 +33,9 @@ public:
 
 private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+                                              LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT buttonProcedure(UINT message, WPARAM wParam, LPARAM lParam);
 
     CommandButton& control_;
     HWND hwnd_ = nullptr;

@@ -23,6 +23,9 @@ namespace {
 constexpr int FirstButtonId = 100;
 constexpr int FirstMenuId = 1000;
 
+// Posted by the first paint: the tooltips are made once the first frame is done.
+constexpr UINT CreateToolTipsMessage = WM_APP + 2;
+
 SIZE designedClientSize(const FormDesign& design) {
     return {pixelsFromTwips(design.ClientWidth), pixelsFromTwips(design.ClientHeight)};
 }
@@ -257,8 +260,17 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         HDC const dc = BeginPaint(hwnd(), &paintStruct);
         paint(dc, paintStruct.rcPaint);
         EndPaint(hwnd(), &paintStruct);
+        // Loading the common controls for the tooltips takes a while; the first frame does not
+        // wait for it.
+        if (!toolTipsRequested_) {
+            toolTipsRequested_ = true;
+            PostMessageW(hwnd(), CreateToolTipsMessage, 0, 0);
+        }
         return 0;
     }
+    case CreateToolTipsMessage:
+        tips_.createControl();
+        return 0;
     case WM_PRINTCLIENT: {
         RECT client{};
         GetClientRect(hwnd(), &client);

@@ -69,6 +69,7 @@ private:
     // The control that has the focus while the window is active, and gets it back.
     HWND focus_ = nullptr;
     bool shown_ = false;
+    bool toolTipsRequested_ = false;
     bool disposed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "forms/win32/ToolTips.h"
 
+#include "forms/win32/CommonControls.h"
+
 #include <commctrl.h>
 
 namespace forms::win32 {
@@ -23,40 +25,64 @@ ToolTips::~ToolTips() {
 }
 
 void ToolTips::createControl() {
-    // Made at the first tool, so that a form without tooltips has no tooltip window.
+    controlWanted_ = true;
+    // A form without tooltips has no tooltip window.
+    if (tooltip_ || tools_.empty() || !loadCommonControls())
+        return;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    for (const Tool& tool : tools_)
+        addToControl(tool);
+}
+
+void ToolTips::addToControl(const Tool& tool) const {
     if (!tooltip_)
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+        return;
+    TTTOOLINFOW info = toolInfo(form_);
+    if (tool.control) {
+        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        info.uId = reinterpret_cast<UINT_PTR>(tool.control);
+    } else {
+        info.uFlags = TTF_SUBCLASS;
+        info.uId = tool.number;
+        info.rect = tool.box;
+    }
+    // The control keeps a copy of the text.
+    info.lpszText = const_cast<wchar_t*>(tool.text.c_str());
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void ToolTips::toolAdded() {
+    if (tooltip_)
+        addToControl(tools_.back());
+    else if (controlWanted_)
+        createControl();
 }
 
 void ToolTips::addWindow(HWND control, const wchar_t* text) {
     if (!text || !*text)
         return;
-    createControl();
-    TTTOOLINFOW info = toolInfo(form_);
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    info.uId = reinterpret_cast<UINT_PTR>(control);
-    info.lpszText = const_cast<wchar_t*>(text);
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    tools_.push_back({control, 0, {}, text});
+    toolAdded();
 }
 
 UINT ToolTips::addBox(const RECT& box, const wchar_t* text) {
     if (!text || !*text)
         return 0;
-    createControl();
-    TTTOOLINFOW info = toolInfo(form_);
-    info.uFlags = TTF_SUBCLASS;
-    info.uId = nextTool_++;
-    info.rect = box;
-    info.lpszText = const_cast<wchar_t*>(text);
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    return info.uId;
+    tools_.push_back({nullptr, nextTool_++, box, text});
+    toolAdded();
+    return tools_.back().number;
 }
 
 void ToolTips::moveBox(UINT tool, const RECT& box) {
-    if (!tooltip_ || !tool)
+    if (!tool)
+        return;
+    for (Tool& kept : tools_)
+        if (!kept.control && kept.number == tool)
+            kept.box = box;
+    if (!tooltip_)
         return;
     TTTOOLINFOW info = toolInfo(form_);
     info.uId = tool;

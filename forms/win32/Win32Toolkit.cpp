@@ -4,8 +4,6 @@
 #include "forms/win32/FormWindow.h"
 #include "forms/win32/WideText.h"
 
-#include <commctrl.h>
-
 namespace forms::win32 {
 
 Win32Toolkit::Win32Toolkit() = default;
@@ -55,9 +53,6 @@ namespace forms {
 
 std::unique_ptr<Toolkit> startPlatformToolkit(int /*argc*/, char** /*argv*/,
                                               const ProgramIdentity& /*program*/) {
-    // The tooltip control is one of the common controls.
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
     return std::make_unique<win32::Win32Toolkit>();
 }
 
