@@ -313,6 +313,14 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_NCLBUTTONDBLCLK:
+        // Two presses on the menu bar within the double-click time (an entry chosen, its window
+        // closed by keyboard and the entry chosen again) come as a double click, which the
+        // default handling ignores on the menu bar: the second press chooses the entry as the
+        // first did.
+        if (wParam == HTMENU)
+            return defaultProcedure(WM_NCLBUTTONDOWN, wParam, lParam);
+        break;
     case WM_CLOSE:
         // The close box, Alt+F4 and Close in the window menu: the core unloads the form.
         form_.closeBoxUsed();

@@ -115,6 +115,35 @@ void clickMenuEntry(HWND window, int entry) {
     real_input::pumpFor(400);
 }
 
+// The About entry clicked, the About window closed by Esc and the entry clicked again at once,
+// at the same place: the two presses come within the double-click time, and the second one
+// reaches the menu bar as a double click. It opens the window again all the same.
+void checkMenuClickAfterKeyClose(Checks& checks, frmMain& main) {
+    HWND const mainWindow = windowOf(main);
+    RECT rect{};
+    GetMenuItemRect(mainWindow, GetMenu(mainWindow), 1, &rect);
+    real_input::moveTo({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    real_input::pumpFor(50);
+    real_input::mouseButton(1, true);
+    real_input::mouseButton(1, false);
+    real_input::pumpFor(100);
+    frmAbout* about = main.aboutWindow();
+    if (!checks.expect(about && about->isLoaded(), "menu: a click on the About entry opens it"))
+        return;
+    real_input::tapKey(VK_ESCAPE);
+    real_input::pumpFor(50);
+    checks.expect(!about->isLoaded(), "menu: Esc closes frmAbout");
+    real_input::mouseButton(1, true);
+    real_input::mouseButton(1, false);
+    real_input::pumpFor(200);
+    about = main.aboutWindow();
+    checks.expect(about && about->isLoaded(),
+                  "menu: a click on the entry right after a close by Esc opens frmAbout again");
+    if (about)
+        about->Unload();
+    real_input::pumpFor(100);
+}
+
 void checkMenu(Checks& checks, HWND window) {
     HMENU const menu = GetMenu(window);
     std::string entries;
@@ -321,6 +350,7 @@ void checkFormWindows(Checks& checks, const std::string& assets) {
         checkFrame(checks, "help", windowOf(*help), {358, 237}, false);
         checks.expect(!GetWindow(windowOf(*help), GW_OWNER), "help: no owner window");
     }
+    checkMenuClickAfterKeyClose(checks, main);
     clickMenuEntry(mainWindow, 1);
     frmAbout* about = main.aboutWindow();
     if (checks.expect(about && about->isLoaded(),
