@@ -67,8 +67,8 @@ kt_expect "$ABOUT: after the clicks it is still open" "closed" eval '[ "$(kt_win
 kt_pointer_away
 
 # Moved away and closed, it opens at its place again; Esc, Enter and Space all press its OK
-# button. It is opened again by Alt with the Cyrillic O: a click on the menu bar right after a
-# window of the program closed by keyboard was seen to be lost under Wine now and then.
+# button. It is opened again by Alt with the Cyrillic O, the access key's own road; the menu bar
+# clicked again on the same entry soon after (a double click to the system) is the forms test's.
 for key in Escape Return space; do
     xdotool windowmove "$A" 420 300
     kt_poll 5 kt_at_place "$A" 420 300 || kt_fail "$ABOUT: it can be moved" "still at $GX,$GY"
