@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "MessageBox.h"
 #include "RuntimeError.h"
+#include "platform/text/Utf8.h"
 
 #include <exception>
 #include <stdexcept>
@@ -23,14 +24,6 @@ struct RuntimeState {
 RuntimeState& state() {
     static RuntimeState instance;
     return instance;
-}
-
-String fromUtf8(const char* text) {
-    // The descriptions the program raises are ASCII; anything else shows as '?'.
-    String converted;
-    for (const char* c = text; *c; ++c)
-        converted += static_cast<unsigned char>(*c) < 0x80 ? char16_t(*c) : u'?';
-    return converted;
 }
 
 } // namespace
@@ -105,13 +98,14 @@ void reportUntrappedError() {
         throw;
     } catch (const RuntimeError& error) {
         number = error.Number();
-        description = fromUtf8(error.what());
+        description = platform::utf16FromUtf8(error.what());
     } catch (const std::exception& error) {
-        description = fromUtf8(error.what());
+        description = platform::utf16FromUtf8(error.what());
     } catch (...) {
     }
-    const std::u16string message =
-        u"Run-time error '" + fromUtf8(std::to_string(number).c_str()) + u"':\n\n" + description;
+    const std::u16string message = u"Run-time error '" +
+                                   platform::utf16FromUtf8(std::to_string(number)) + u"':\n\n" +
+                                   description;
     try {
         MsgBox(message);
     } catch (...) {
