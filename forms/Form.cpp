@@ -48,8 +48,7 @@ void Form::load() {
         for (Control* control : controls_)
             control->load(*native_);
     } catch (...) {
-        for (Control* control : controls_)
-            control->unload();
+        releaseNativeParts();
         native_.reset();
         throw;
     }
@@ -67,13 +66,17 @@ std::vector<Control*> Form::tabOrder() const {
     return focusable;
 }
 
-void Form::Unload() {
-    if (!isLoaded())
-        return;
+void Form::releaseNativeParts() {
     for (Control* control : controls_)
         control->unload();
     for (MenuItem* item : menuItems_)
         item->unload();
+}
+
+void Form::Unload() {
+    if (!isLoaded())
+        return;
+    releaseNativeParts();
     NativeForm* native = native_.get();
     native->dispose(std::move(native_));
     Runtime::formUnloaded();
@@ -93,7 +96,9 @@ CommandButton* Form::buttonWhere(bool (CommandButton::*property)() const) const 
 bool Form::keyPressed(FormKey key, const Control* focused) {
     CommandButton* button = nullptr;
     if (key == FormKey::Enter) {
-        button = const_cast<CommandButton*>(dynamic_cast<const CommandButton*>(focused));
+        for (Control* control : controls_)
+            if (control == focused)
+                button = dynamic_cast<CommandButton*>(control);
         if (!button)
             button = buttonWhere(&CommandButton::isDefault);
     } else {

@@ -64,6 +64,8 @@ private:
     void addMenuItem(MenuItem* item) { menuItems_.push_back(item); }
 
     void load();
+    // The controls and menu entries let go of the native window's parts.
+    void releaseNativeParts();
     std::vector<Control*> tabOrder() const;
     CommandButton* buttonWhere(bool (CommandButton::*property)() const) const;
 

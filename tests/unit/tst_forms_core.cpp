@@ -418,8 +418,10 @@ void FormsCore::aFormThatCannotLoadLeavesNothingLoaded() {
     public:
         CrookedLineForm()
             : Form({.Caption = u"Crooked"}),
-              linCrooked(*this, {.Name = "linCrooked", .X1 = 0, .Y1 = 0, .X2 = 15, .Y2 = 15}) {}
+              linCrooked(*this, {.Name = "linCrooked", .X1 = 0, .Y1 = 0, .X2 = 15, .Y2 = 15}),
+              mnuCrooked(*this, {.Name = "mnuCrooked", .Caption = u"&Crooked"}) {}
         forms::Line linCrooked;
+        forms::MenuItem mnuCrooked;
     } form;
     int number = 0;
     try {
@@ -429,6 +431,7 @@ void FormsCore::aFormThatCannotLoadLeavesNothingLoaded() {
     }
     QCOMPARE(number, 5);
     QVERIFY(!form.isLoaded());
+    QVERIFY(!form.mnuCrooked.isLoaded());
     QCOMPARE(forms::Runtime::loadedFormCount(), 0);
 }
 
