@@ -99,12 +99,10 @@ QWidget* QtForm::window() const {
 
 NativeControl* QtForm::added(QWidget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
-    // Controls come front first: each new one goes beneath those before it, and beneath them
-    // all lies the form's own picture.
-    widget->lower();
-    if (auto* picture =
-            clientArea_->findChild<QLabel*>(QStringLiteral("Picture"), Qt::FindDirectChildrenOnly))
-        picture->lower();
+    // Controls come front first: each new one goes beneath those before it. A new widget lies
+    // above every earlier one, the form's own picture among them, so the first needs no move.
+    if (!controls_.empty())
+        widget->stackUnder(controls_.back()->widget());
     controls_.push_back(std::make_unique<QtControl>(widget));
     return controls_.back().get();
 }
