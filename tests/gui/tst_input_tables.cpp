@@ -4,6 +4,7 @@
 // the handlers must hear what the table says.
 #include "FormTesting.h"
 #include "tests/cases/FormInputCases.h"
+#include "tests/cases/InputFixtureForm.h"
 
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
@@ -17,46 +18,6 @@ using namespace form_input_cases;
 Q_DECLARE_METATYPE(MouseCase)
 
 namespace {
-
-class ProbeForm final : public forms::Form {
-public:
-    ProbeForm()
-        : Form({.Caption = u"Probe",
-                .BackColor = 0x00FFFFFF,
-                .BorderStyle = forms::FixedSingle,
-                .ClientLeft = 1500,
-                .ClientTop = 1500,
-                .ClientWidth = 4500,
-                .ClientHeight = 3000}),
-          cmdProbe(*this,
-                   {.Name = "cmdProbe", .Left = 1500, .Top = 1500, .Width = 1500, .Height = 450}),
-          lblProbe(*this, {.Name = "lblProbe",
-                           .Left = 1500,
-                           .Top = 300,
-                           .Width = 1500,
-                           .Height = 450,
-                           .Caption = u"Probe",
-                           .BackColor = 0x00FFFFFF}) {
-        cmdProbe.MouseDown.bind(this, &ProbeForm::cmdProbe_MouseDown);
-        cmdProbe.MouseUp.bind(this, &ProbeForm::cmdProbe_MouseUp);
-        cmdProbe.Click.bind(this, &ProbeForm::cmdProbe_Click);
-        lblProbe.Click.bind(this, &ProbeForm::lblProbe_Click);
-    }
-
-    forms::CommandButton cmdProbe;
-    forms::Label lblProbe;
-    std::vector<std::string> heard;
-
-private:
-    void cmdProbe_MouseDown(int button, int, float, float) {
-        heard.push_back("MouseDown " + std::to_string(button));
-    }
-    void cmdProbe_MouseUp(int button, int, float, float) {
-        heard.push_back("MouseUp " + std::to_string(button));
-    }
-    void cmdProbe_Click() { heard.push_back("Click"); }
-    void lblProbe_Click() { heard.push_back("Click"); }
-};
 
 Qt::MouseButton qtButton(int code) {
     return code == 1 ? Qt::LeftButton : code == 2 ? Qt::RightButton : Qt::MiddleButton;
@@ -73,9 +34,9 @@ private Q_SLOTS:
     void cleanup();
 
     void commandButton_data() { addCases(commandButtonCases()); }
-    void commandButton() { playOn(form_->cmdProbe); }
+    void commandButton() { playOn(form_->cmdTarget, form_->buttonEvents); }
     void label_data() { addCases(labelCases()); }
-    void label() { playOn(form_->lblProbe); }
+    void label() { playOn(form_->lblTarget, form_->labelEvents); }
 
 private:
     static void addCases(const std::vector<MouseCase>& cases) {
@@ -83,13 +44,13 @@ private:
         for (const MouseCase& c : cases)
             QTest::newRow(c.name) << c;
     }
-    void playOn(const forms::Control& control);
+    void playOn(const forms::Control& control, const std::vector<std::string>& heard);
 
-    std::unique_ptr<ProbeForm> form_;
+    std::unique_ptr<InputFixtureForm> form_;
 };
 
 void InputTables::init() {
-    form_ = std::make_unique<ProbeForm>();
+    form_ = std::make_unique<InputFixtureForm>();
     form_->Show();
     QVERIFY(QTest::qWaitForWindowExposed(forms::qt::windowOf(*form_)));
 }
@@ -99,12 +60,12 @@ void InputTables::cleanup() {
     processDeferredDeletes();
 }
 
-void InputTables::playOn(const forms::Control& control) {
+void InputTables::playOn(const forms::Control& control, const std::vector<std::string>& heard) {
     QFETCH(MouseCase, mouseCase);
     QWidget* window = forms::qt::windowOf(*form_);
     QWidget* widget = forms::qt::widgetOf(control);
     const QPoint on = widget->mapTo(window, widget->rect().center());
-    const QPoint off = widget->mapTo(window, QPoint(-40, widget->height() + 40));
+    const QPoint off = widget->mapTo(window, QPoint(widget->width() + 40, widget->height() / 2));
     const QPoint outside(-300, -300);
     // The events go in as the window system hands them to Qt, with their times: Qt marks a
     // second press at the same place soon after the first as a double click, so presses that
@@ -124,8 +85,7 @@ void InputTables::playOn(const forms::Control& control) {
                             timestamp);
     }
     QCoreApplication::processEvents();
-    QCOMPARE(form_->heard,
-             std::vector<std::string>(mouseCase.raised.begin(), mouseCase.raised.end()));
+    QCOMPARE(heard, std::vector<std::string>(mouseCase.raised.begin(), mouseCase.raised.end()));
 }
 
 QTEST_MAIN(InputTables)

@@ -2,7 +2,7 @@
 // pointer on the control, elsewhere on the form or outside the window, and presses or releases
 // a button there; the events that the handlers heard must be the table's.
 #include "FormChecks.h"
-#include "InputFixtureForm.h"
+#include "tests/cases/InputFixtureForm.h"
 #include "RealInput.h"
 
 #include "forms/win32/ButtonControl.h"

@@ -1,4 +1,4 @@
-#include "InputFixtureForm.h"
+#include "tests/cases/InputFixtureForm.h"
 
 using namespace forms;
 

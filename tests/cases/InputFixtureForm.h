@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// A form of the tests' own that records what its handlers hear: one command button (neither
+// A form of the tests' own that records what its handlers hear, for the input tables beside it on
+// every back end: one command button (neither
 // default nor cancel) with MouseDown, MouseUp and Click handled, and one label with Click
 // handled, at fixed places on a white client area with room around them.
 class InputFixtureForm final : public forms::Form {
