@@ -189,6 +189,17 @@ kt_start_program() {
     KT_APP_PID=$!
 }
 
+# kt_expect_exit_zero NAME DETAIL: the check that the program ends within 15 s with status 0;
+# DETAIL says what happened when it runs on. Returns whether it ended.
+kt_expect_exit_zero() {
+    if kt_wait_app_exit 15; then
+        kt_expect "$1" "status $KT_APP_STATUS" test "$KT_APP_STATUS" -eq 0
+        return 0
+    fi
+    kt_fail "$1" "$2"
+    return 1
+}
+
 # kt_wait_app_exit TIMEOUT: waits for the program to end; sets KT_APP_STATUS (empty if it runs
 # on).
 kt_app_ended() { ! kt_alive "$KT_APP_PID"; }

@@ -88,11 +88,8 @@ kt_observe() {
 
 kt_close_and_expect_exit() {
     kt_close_with_wm "$WINDOW"
-    if kt_wait_app_exit 15; then
-        kt_expect "$1: closing the window ends the program with status 0" "status $KT_APP_STATUS" \
-            test "$KT_APP_STATUS" -eq 0
-    else
-        kt_fail "$1: closing the window ends the program with status 0" "still running after 15 s"
+    if ! kt_expect_exit_zero "$1: closing the window ends the program with status 0" \
+        "still running after 15 s"; then
         kill "$KT_APP_PID" 2>/dev/null
         kt_reap "$KT_APP_PID" 50
         KT_APP_PID=

@@ -85,11 +85,6 @@ kt_help_esc_space_checks "$H"
 kt_expect "with the About window still open, the program runs on" "it ended" kt_alive "$KT_APP_PID"
 
 kt_close_with_wm "$A"
-if kt_wait_app_exit 15; then
-    kt_expect "closing the last window ends the program with status 0" "status $KT_APP_STATUS" \
-        test "$KT_APP_STATUS" -eq 0
-else
-    kt_fail "closing the last window ends the program with status 0" "still running 15 s later"
-fi
+kt_expect_exit_zero "closing the last window ends the program with status 0" "still running 15 s later"
 
 kt_finish

@@ -185,11 +185,6 @@ echo "== closing"
 # With no window manager, Alt+F4 reaches the program itself, which closes its window as Windows
 # does.
 xdotool windowfocus --sync "$W" key alt+F4
-if kt_wait_app_exit 15; then
-    kt_expect "closing the only window ends the program with status 0" "status $KT_APP_STATUS" \
-        test "$KT_APP_STATUS" -eq 0
-else
-    kt_fail "closing the only window ends the program with status 0" "still running 15 s after Alt+F4"
-fi
+kt_expect_exit_zero "closing the only window ends the program with status 0" "still running 15 s after Alt+F4"
 
 kt_finish
