@@ -6,15 +6,9 @@
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/MenuItem.h"
+#include "platform/text/Utf8.h"
 
 namespace {
-
-std::string utf8(const forms::String& text) {
-    std::string out;
-    for (const char16_t c : text)
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
 
 class RecordingControl final : public forms::NativeControl {
 public:
@@ -77,7 +71,7 @@ public:
     }
 
 private:
-    std::string caption() const { return utf8(form_.design().Caption); }
+    std::string caption() const { return platform::utf8FromUtf16(form_.design().Caption); }
     forms::NativeControl* added(const char* call, const char* name, forms::CommandButton* button) {
         toolkit_.record(std::string(call) + " " + name);
         controls_.emplace_back(name, std::make_unique<RecordingControl>(toolkit_, name, button));
@@ -92,12 +86,12 @@ private:
 } // namespace
 
 std::unique_ptr<forms::NativeForm> RecordingToolkit::createForm(forms::Form& form) {
-    record("createForm " + utf8(form.design().Caption));
+    record("createForm " + platform::utf8FromUtf16(form.design().Caption));
     return std::make_unique<RecordingForm>(*this, form);
 }
 
 int RecordingToolkit::showMessageBox(const forms::MessageBoxRequest& request) {
-    record("showMessageBox " + utf8(request.prompt));
+    record("showMessageBox " + platform::utf8FromUtf16(request.prompt));
     boxes.push_back(request);
     return 1;
 }
