@@ -87,6 +87,8 @@ int Runtime::run(int argc, char** argv, const ProgramIdentity& program, ToolkitS
         status = 1;
     }
     endWithLastForm(false);
+    // The toolkit goes with this call; nothing may reach it afterwards.
+    state().toolkit = nullptr;
     return status;
 }
 
